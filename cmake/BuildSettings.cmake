@@ -1,0 +1,10 @@
+# One build serves one venue. The defaults fit the demo server.
+set(VENUE_PLACE_ID "1001" CACHE STRING "The venue's id on its server")
+set(VENUE_API_URL "http://127.0.0.1:8480/api/" CACHE STRING "Address of the venue API, http or https")
+set(VENUE_PROBE_URL "http://127.0.0.1:8480/" CACHE STRING "Address that tells whether the connection is up")
+set(VENUE_PUSH_SENDER_ID "100000000001" CACHE STRING "Sender id for the push service")
+set(VENUE_MAP_HOST "maps.google.com" CACHE STRING "Host of the web map that shows a pick-up point")
+set(VENUE_APP_ID "org.example.venue" CACHE STRING "Application id")
+set(VENUE_APP_VERSION "1.0.0" CACHE STRING "Application version")
+set(VENUE_NO_CARD_PLACE_ID "" CACHE STRING "Id of a venue that takes no cards in one town")
+set(VENUE_NO_CARD_TOWN "" CACHE STRING "The town in which that venue takes no cards")

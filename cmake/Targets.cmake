@@ -1,0 +1,22 @@
+# Gives `out` the files with these endings below the given folders, so that a new file needs no entry anywhere.
+function(venue_find_files out)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;ENDINGS")
+    set(patterns)
+    foreach(folder IN LISTS arg_FOLDERS)
+        foreach(ending IN LISTS arg_ENDINGS)
+            list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.${ending})
+        endforeach()
+    endforeach()
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${patterns})
+    set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# A static library of all C++ files below FOLDERS, with the Qt headers in PRECOMPILE precompiled.
+function(venue_add_library target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;PRECOMPILE")
+    venue_find_files(sources FOLDERS ${arg_FOLDERS} ENDINGS h cpp)
+    add_library(${target} STATIC ${sources})
+    if(arg_PRECOMPILE)
+        target_precompile_headers(${target} PRIVATE ${arg_PRECOMPILE})
+    endif()
+endfunction()
