@@ -1,0 +1,55 @@
+#pragma once
+
+#include "server/api/Call.h"
+
+#include <QSet>
+
+/// What an app holds once its guest has signed in.
+struct Credentials {
+    QString session;
+    QString code;
+    QString token;
+    QString refreshToken;
+};
+
+/// Sign-in by SMS code, tokens, and the check of signatures.
+/// A token spells out its phone, session and end of life, so that a guest stays signed in when the demo server is
+/// restarted. That suits a demo only: anybody can forge one.
+class AuthService
+{
+public:
+    enum class Standing { Unknown, Expired, Valid };
+    struct Signer {
+        Standing standing = Standing::Unknown;
+        QString phone;
+    };
+
+    explicit AuthService(Reporter reporter);
+
+    Methods methods();
+    Signer signerOf(const Call &call) const;
+
+    QString lastSmsCode() const { return m_lastSmsCode; }
+    /// Signs the account with these ten digits in, without any request.
+    Credentials signIn(const QString &phone);
+    /// Every token given out so far meets "s152" from now on.
+    void expireTokens() { m_expiredTokens = m_issuedTokens; }
+    void setRefusesRefresh(bool refuses) { m_refusesRefresh = refuses; }
+
+private:
+    Answer sendCode(const Call &call);
+    Answer createToken(const Call &call);
+    Answer refreshToken(const Call &call);
+    Answer deleteToken(const Call &call);
+    Credentials issue(const QString &phone, const QString &session);
+
+    Reporter m_report;
+    QString m_lastSmsCode;
+    /// The phone of each session that waits for its code.
+    QHash<QString, QString> m_openSessions;
+    QSet<QString> m_endedSessions;
+    QSet<QString> m_issuedTokens;
+    QSet<QString> m_expiredTokens;
+    QSet<QString> m_knownPhones;
+    bool m_refusesRefresh = false;
+};
