@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+/// Tolerant readers for JSON from outside: a number counts as its text and the other way round,
+/// and whatever is missing or misshapen reads as empty.
+namespace Json {
+
+QString text(const QJsonValue &value);
+/// The shortest decimal form, without exponent or grouping: 350, 99.5.
+QString text(double number);
+
+/// Always finite.
+double number(const QJsonValue &value);
+double number(const QString &text);
+
+/// The fraction is cut off; a number beyond the range of int reads as 0.
+int integer(const QJsonValue &value);
+int integer(double number);
+
+/// False for null, false, 0 and "", true for every other value.
+bool isSet(const QJsonValue &value);
+
+/// The records of a JSON list; entries that are no objects are skipped.
+template<typename Record>
+QList<Record> list(const QJsonValue &value)
+{
+    QList<Record> records;
+    for (const QJsonValue entry : value.toArray()) {
+        if (entry.isObject()) {
+            records.append(Record::fromJson(entry.toObject()));
+        }
+    }
+    return records;
+}
+
+} // namespace Json

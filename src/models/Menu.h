@@ -1,0 +1,62 @@
+#pragma once
+
+#include "models/Id.h"
+
+#include <QStringList>
+
+#include <optional>
+
+// The menu tree. Names and descriptions are text keys; `dh_preview` and `dh_standard` are picture ids.
+
+/// A menu section, or the list of a modifier group's options.
+struct SectionObject {
+    Id id;
+    Id externalId;
+    QString name;
+    QString description;
+    QString dh_preview;
+    double price = 0;
+    std::optional<QStringList> sectionsAsArray;
+    std::optional<QStringList> elementsAsArray;
+};
+
+/// A dish or a modifier option.
+struct ElementObject {
+    Id id;
+    Id externalId;
+    QString section_id;
+    QString name;
+    QString description;
+    double price = 0;
+    double oldPrice = 0;
+    /// Set whenever the record holds the key, whatever its value.
+    std::optional<double> priceFrom;
+    QString dh_preview;
+    QString dh_standard;
+    double weight = 0;
+    double fiberAmount = 0; ///< Proteins.
+    double fatAmount = 0;
+    double carbohydrateAmount = 0;
+    double energyAmount = 0;
+    /// The ids of the dish's variants; an empty list still marks a dish as having variants.
+    std::optional<QStringList> multiple;
+    QString multipleParentId;
+    QString recomItem;
+    QString recomDescription;
+    bool hasModifiers = false;
+
+    qsizetype variantCount() const { return multiple ? multiple->size() : 0; }
+};
+
+/// What one section lists. The entries belong to the venue document and last as long as it is held.
+struct SectionListObject {
+    enum class Type { NoItems, Sections, Items };
+
+    Type type = Type::NoItems;
+    QString parentId;
+    QString parentName;
+    QList<const SectionObject *> sections;
+    QList<const ElementObject *> items;
+
+    qsizetype length() const { return sections.size() + items.size(); }
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "models/Id.h"
+
+#include <QJsonObject>
+#include <QList>
+
+#include <array>
+
+/// The server's record of the order just created.
+struct CreatedOrderObject {
+    Id orderId;
+    Id externalOrderId;
+
+    static CreatedOrderObject fromJson(const QJsonObject &json);
+};
+
+/// The bank's payment state of an order.
+struct PaymentInfoObject {
+    static constexpr int Paid = 0;
+
+    bool can_pay = false;
+    int status = -1; ///< -1 when the answer gives none, so that a garbled answer never reads as paid.
+    bool can_cancel = false;
+    bool can_change_paysystem = false;
+
+    static PaymentInfoObject fromJson(const QJsonObject &json);
+};
+
+struct HistoryProductObject {
+    QString productId;
+    int amount = 0;
+    double price = 0;
+    bool hasModifiers = false;
+    QString externalId;
+    QString nameValue;
+    QString imageUrl;
+
+    static HistoryProductObject fromJson(const QJsonObject &json);
+};
+
+/// A past order.
+struct HistoryOrderObject {
+    struct Status {
+        QString code;
+        QString name;
+        QString nameValue;
+    };
+
+    Id orderId;
+    QString createTimeUTC;
+    Status customStatus;
+    QString appPaymentAmount; ///< As the server writes it.
+    double appPriceWODiscount = 0;
+    QString orderType;
+    QString currency; ///< The record's `currencyValue`, else its `currency`.
+    QList<HistoryProductObject> items;
+
+    static HistoryOrderObject fromJson(const QJsonObject &json);
+};
+
+struct ReviewObject {
+    QString order;
+    std::array<int, 3> answers{}; ///< Food, delivery speed and operator, each 0 to 5.
+    QString comment;
+
+    QJsonObject toJson() const;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "models/Basket.h"
+
+#include <QObject>
+
+class PlaceData;
+
+/// The basket: one line per dish and choice of options. Its sums are exact in hundredths.
+class BasketData : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit BasketData(const PlaceData &place);
+
+    void addElement(const BasketEntry &value);
+    /// Takes one unit off; a line at 0 stays until `removeZeroItems`.
+    void removeElement(const BasketEntry &value);
+    void removeZeroItems();
+    /// The discount stays.
+    void clear();
+
+    const BasketLineObject *item(const QString &id, const QString &modifierKey) const;
+    /// Units of a dish over all its lines.
+    int amount(const QString &id) const;
+    double totalPriceOf(const QString &id) const;
+    /// The options of a line; empty for one without.
+    ModifierMapObject getModifiers(const BasketLineObject &line) const;
+    const QList<BasketLineObject> &dataAsArray() const;
+    int length() const;
+    int totalAmount() const;
+    double price() const;
+    /// In whole percent.
+    int discount() const;
+    void setDiscount(int percent);
+    double discountedPrice() const;
+    QList<OrderProductObject> products() const;
+
+Q_SIGNALS:
+    /// Lines, amounts or the discount have changed.
+    void changed();
+};

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "models/Address.h"
+#include "models/Orders.h"
+#include "models/UserSaveObject.h"
+#include "models/Venue.h"
+
+#include <QObject>
+#include <QSet>
+
+class BasketData;
+class PlaceData;
+
+/// All that the app knows about the guest. The fields of the two bases are the ones kept between runs.
+class User : public QObject, public UserSaveObject, public DeliveryAddressObject
+{
+    Q_OBJECT
+
+public:
+    User(const PlaceData &place, BasketData &basket);
+
+    UserSaveObject dataForSave() const { return *this; }
+    void setDataFromFile(const UserSaveObject &saved);
+    DeliveryAddressObject address() const { return *this; }
+    void setAddress(const DeliveryAddressObject &address);
+    void resetAddress() { setAddress({}); }
+
+    // The account
+    /// True only once the server has confirmed the sign-in in this run.
+    bool isAuthorized() const;
+    void setAuthorized(bool authorized);
+    /// Signs out: forgets the secrets and the account's orders, saved addresses and favourites.
+    void clearSignIn();
+
+    /// Favourites go by the ids of `PlaceData::getItemIdForFavorite`.
+    const QStringList &myFavorites() const;
+    void setMyFavorites(const QStringList &ids);
+    void addToMyFavorites(const QString &id, bool status);
+    bool isMyFavorite(const QString &id) const;
+    /// Whether the dish with this menu id shows a star: the guest is signed in and has it as a favourite.
+    bool isFavoriteDish(const QString &dishId) const;
+
+    QJsonObject clientInfo;
+    int authSmsCount = 0;
+    QList<HistoryOrderObject> orders;
+    int ordersCount = 0;
+    QList<AccountAddressObject> myAddresses;
+    bool checkedMyAddresses = false;
+    AddressRowObject addressToDelete;
+
+    // The order being filled in
+    /// In whole percent.
+    int myDiscount() const;
+    /// The sum from which delivery is free; -1 unless the order goes by courier.
+    double minOrderPrice() const;
+    void setMinOrderPrice(double price);
+    /// The sum to pay; brings the basket's discount up to date on the way.
+    double checkSumToPay();
+    bool byCourier() const { return deliverySystem == DeliverySystemObject::Courier; }
+
+    QString comment;
+    QString shortChange;
+    bool deaf = false;
+    int deliverySystem = 0;
+    DeliveryPointObject deliveryPoint;
+    QString deliveryTime;
+    int deliveryDiscount = 0;
+    double deliveryPrice = 0;
+    int paySystem = 0;
+    int personAmount = 0; ///< Persons beyond the first.
+    int serverDiscountForMe = 0;
+    bool showedDiscontCardAlert = false;
+
+    /// The dishes whose recommendation has been used up in this run.
+    QSet<QString> showedRecItems;
+
+Q_SIGNALS:
+    /// After every `setAuthorized` and `clearSignIn`.
+    void accountChanged();
+    /// Also when signing in or out has changed which stars show.
+    void favoritesChanged();
+};

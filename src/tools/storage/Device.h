@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class DeviceInfo;
+class FileManager;
+class Settings;
+
+/// The identity by which the server knows this device.
+class Device
+{
+public:
+    Device(const Settings &settings, const DeviceInfo &info, FileManager &files);
+
+    /// A SHA-256 digest; the same for the whole run.
+    QString id();
+};

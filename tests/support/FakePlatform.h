@@ -1,0 +1,85 @@
+#pragma once
+
+#include "interfaces/Platform.h"
+
+#include <QTimer>
+
+class FakeClock : public Clock
+{
+public:
+    QDateTime now() const override { return time; }
+
+    QDateTime time{QDate(2026, 3, 11), QTime(13, 0)}; // A Wednesday.
+};
+
+class FakeDevice : public DeviceInfo
+{
+public:
+    Kind kind() const override { return platform; }
+    QString manufacturer() const override
+    {
+        return platform == Kind::Android ? "Test Android" : platform == Kind::Ios ? "Test iOS" : "Test";
+    }
+    QString identifier() const override { return id; }
+
+    Kind platform = Kind::Android;
+    QString id;
+};
+
+class FakeSecretStore : public SecretStore
+{
+public:
+    void read(const QStringList &, std::function<void(const Secrets &)> done) override { done(secrets); }
+    void write(const QString &name, const QString &value) override
+    {
+        if (value.isEmpty()) {
+            secrets.remove(name);
+        } else {
+            secrets.insert(name, value);
+        }
+    }
+
+    Secrets secrets;
+};
+
+class FakeUrlOpener : public UrlOpener
+{
+public:
+    void open(const QUrl &url) override { opened.append(url); }
+
+    QList<QUrl> opened;
+};
+
+class FakePushService : public PushService
+{
+public:
+    bool isSupported() const override { return true; }
+    void registerForPush(const QString &) override
+    {
+        if (!token.isEmpty()) {
+            QTimer::singleShot(0, this, [this] { Q_EMIT tokenReceived(token); });
+        }
+    }
+    void fetchStarterNotification() override
+    {
+        if (!starter.isEmpty()) {
+            QTimer::singleShot(0, this, [this] { Q_EMIT notificationReceived(std::exchange(starter, {})); });
+        }
+    }
+    void setAppInForeground(bool inForeground) override { foreground = inForeground; }
+
+    QString token = "test-push-token"; ///< Empty for a service that gives none.
+    QJsonObject starter; ///< The notification that starts the app.
+    bool foreground = false;
+};
+
+/// A platform that a test can set and look into.
+struct FakePlatform {
+    Platform on(const QString &cacheFolder) { return {clock, device, secrets, opener, push, cacheFolder}; }
+
+    FakeClock clock;
+    FakeDevice device;
+    FakeSecretStore secrets;
+    FakeUrlOpener opener;
+    FakePushService push;
+};
