@@ -5,6 +5,9 @@
 #include <QJsonObject>
 #include <QList>
 
+/// Whether a branch of this `modifierType` is a single option rather than a group.
+bool isSingleOption(const QString &modifierType);
+
 /// An option's own limits inside a group.
 struct ModifierChildObject {
     Id id;
@@ -39,6 +42,7 @@ struct ModifierEntryObject {
 };
 
 /// A dish's options with their chosen amounts, in the order of its modifier tree.
+/// An entry is named by `groupId` and `id` together: an option that two groups offer has two.
 using ModifierMapObject = QList<ModifierEntryObject>;
 
 /// An option as the modifiers dialog offers it.

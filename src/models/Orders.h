@@ -55,8 +55,13 @@ struct HistoryOrderObject {
     QString orderType;
     QString currency; ///< The record's `currencyValue`, else its `currency`.
     QList<HistoryProductObject> items;
+    bool hasProperties = true; ///< The history leaves out an order without its sums.
+    bool hasBlankOrderType = false; ///< Given as "", which is not the same as none.
 
     static HistoryOrderObject fromJson(const QJsonObject &json);
+
+    /// Whether the order went through this point-of-sale system; an empty name stands for none.
+    bool wentThrough(const QString &syncSystem) const { return !hasBlankOrderType && orderType == syncSystem; }
 };
 
 struct ReviewObject {

@@ -2,6 +2,7 @@
 
 #include "models/Basket.h"
 
+#include <QHash>
 #include <QObject>
 
 class PlaceData;
@@ -12,6 +13,9 @@ class BasketData : public QObject
     Q_OBJECT
 
 public:
+    /// The modifier key of a dish without options.
+    static constexpr auto SIMPLE = "simple";
+
     explicit BasketData(const PlaceData &place);
 
     void addElement(const BasketEntry &value);
@@ -40,4 +44,17 @@ public:
 Q_SIGNALS:
     /// Lines, amounts or the discount have changed.
     void changed();
+
+private:
+    using LineKey = std::pair<QString, QString>; ///< Dish id and modifier key.
+
+    void changeAmount(BasketLineObject &line, int units);
+
+    const PlaceData &m_place;
+    QList<BasketLineObject> m_lines;
+    QHash<LineKey, int> m_positions;
+    QHash<LineKey, ModifierMapObject> m_modifiers;
+    int m_amount = 0;
+    qint64 m_hundredths = 0;
+    int m_discount = 0;
 };

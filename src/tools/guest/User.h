@@ -79,4 +79,11 @@ Q_SIGNALS:
     void accountChanged();
     /// Also when signing in or out has changed which stars show.
     void favoritesChanged();
+
+private:
+    const PlaceData &m_place;
+    BasketData &m_basket;
+    bool m_authorized = false;
+    QStringList m_favorites;
+    double m_minOrderPrice = 0;
 };

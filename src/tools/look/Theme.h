@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QJsonObject>
 #include <QObject>
 
@@ -42,4 +43,15 @@ public:
 
 Q_SIGNALS:
     void changed();
+
+private:
+    void buildTables();
+
+    const QJsonObject m_builtIn;
+    QJsonObject m_data;
+    // Flat tables, since every binding of every screen asks for these.
+    QHash<QString, QColor> m_colors;
+    QHash<QString, QColor> m_colorsOfMissingStyles;
+    QHash<QString, double> m_fontSizes;
+    QHash<QString, double> m_alphas;
 };

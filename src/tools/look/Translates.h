@@ -29,4 +29,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+
+private:
+    QHash<QString, QString> m_texts; ///< Of the app's one language; no other is ever read.
 };

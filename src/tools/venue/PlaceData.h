@@ -5,6 +5,7 @@
 #include "models/Modifiers.h"
 #include "models/Venue.h"
 #include "tools/look/Translates.h"
+#include "tools/venue/Directory.h"
 
 #include <memory>
 
@@ -20,7 +21,7 @@ public:
 
     /// Null stands for the empty document of version 0.
     void setData(std::shared_ptr<const VenueDocument> document);
-    /// Builds the tables that find a city, area or street by its shown name; the texts must be merged first.
+    /// Renews the tables that find a city, area or street by its shown name; the texts must be merged first.
     void fillData();
 
     DataVersionObject info;
@@ -126,4 +127,16 @@ public:
     QString instagram() const;
     bool canVk() const { return !vk().isEmpty(); }
     bool canInstagram() const { return !instagram().isEmpty(); }
+
+private:
+    QString setting(const QString &name) const;
+    bool isOn(const QString &name) const { return setting(name) == u"Y"; }
+    bool isOff(const QString &name) const { return setting(name) == u"N"; }
+
+    const Settings &m_settings;
+    const Translates &m_translates;
+    std::shared_ptr<const VenueDocument> m_document;
+    Directory<CityObject> m_cities;
+    Directory<AreaObject> m_areas;
+    Directory<StreetObject> m_streets;
 };

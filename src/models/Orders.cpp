@@ -1,0 +1,61 @@
+#include "models/Orders.h"
+
+#include "models/Json.h"
+
+CreatedOrderObject CreatedOrderObject::fromJson(const QJsonObject &json)
+{
+    const QJsonValue external = json["externalOrderId"];
+    return {
+        .orderId = Id::fromJson(json["orderId"]),
+        .externalOrderId = Json::isSet(external) ? Id::fromJson(external) : Id(),
+    };
+}
+
+PaymentInfoObject PaymentInfoObject::fromJson(const QJsonObject &json)
+{
+    bool hasStatus = false;
+    const int status = Json::text(json["status"]).toInt(&hasStatus);
+    return {
+        .can_pay = Json::isSet(json["can_pay"]),
+        .status = hasStatus ? status : -1,
+        .can_cancel = Json::isSet(json["can_cancel"]),
+        .can_change_paysystem = Json::isSet(json["can_change_paysystem"]),
+    };
+}
+
+HistoryProductObject HistoryProductObject::fromJson(const QJsonObject &json)
+{
+    const QJsonValue properties = json["properties"];
+    return {
+        .productId = Json::text(json["productId"]),
+        .amount = Json::integer(json["amount"]),
+        .price = Json::number(json["price"]),
+        .hasModifiers = !json["modifiers"].toArray().isEmpty(),
+        .externalId = Json::text(properties["externalId"]),
+        .nameValue = Json::text(properties["nameValue"]),
+        .imageUrl = Json::text(properties["imageUrl"]),
+    };
+}
+
+HistoryOrderObject HistoryOrderObject::fromJson(const QJsonObject &json)
+{
+    const QJsonValue status = json["customStatus"];
+    const QJsonValue properties = json["properties"];
+    return {
+        .orderId = Id::fromJson(json["orderId"]),
+        .createTimeUTC = Json::text(json["createTimeUTC"]),
+        .customStatus = {Json::text(status["code"]), Json::text(status["name"]), Json::text(status["nameValue"])},
+        .appPaymentAmount = Json::text(properties["appPaymentAmount"]),
+        .appPriceWODiscount = Json::number(properties["appPriceWODiscount"]),
+        .orderType = Json::text(json["orderType"]),
+        .currency = Json::text(json[Json::isSet(json["currencyValue"]) ? "currencyValue" : "currency"]),
+        .items = Json::list<HistoryProductObject>(json["items"]),
+        .hasProperties = properties.isObject(),
+        .hasBlankOrderType = json["orderType"] == QJsonValue(""),
+    };
+}
+
+QJsonObject ReviewObject::toJson() const
+{
+    return {{"order", order}, {"answers", QJsonArray{answers[0], answers[1], answers[2]}}, {"comment", comment}};
+}

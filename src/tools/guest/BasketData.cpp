@@ -1,0 +1,187 @@
+#include "tools/guest/BasketData.h"
+
+#include "tools/guest/Money.h"
+#include "tools/venue/PlaceData.h"
+
+#include <algorithm>
+
+namespace {
+
+// With the bound of Money::toHundredths, this keeps every sum inside 64 bits.
+constexpr int MAX_UNITS = 1'000'000;
+
+QString modifierKeyOf(const BasketEntry &value)
+{
+    if (value.modifierKey) {
+        return *value.modifierKey;
+    }
+    if (!value.modifiers) {
+        return BasketData::SIMPLE;
+    }
+    // An id may hold any character, so its length marks its end.
+    const auto framed = [](const QString &id) { return QString::number(id.size()) + ':' + id; };
+    QString key;
+    for (const ModifierEntryObject &option : *value.modifiers) {
+        key += framed(option.groupId) + framed(option.id) + QString::number(option.amount) + ';';
+    }
+    return key;
+}
+
+} // namespace
+
+BasketData::BasketData(const PlaceData &place)
+    : m_place(place)
+{
+}
+
+void BasketData::addElement(const BasketEntry &value)
+{
+    const int units = std::min(std::max(value.count, 1), MAX_UNITS - m_amount);
+    if (units == 0) {
+        return;
+    }
+    const LineKey key{value.id, modifierKeyOf(value)};
+    if (!m_positions.contains(key)) {
+        // A key alone does not tell the options: such a line would charge for them and not send them.
+        if (!value.modifiers && key.second != SIMPLE) {
+            return;
+        }
+        const qint64 unitPrice = Money::toHundredths(value.totalPrice != 0 ? value.totalPrice : value.price);
+        m_positions.insert(key, length());
+        m_modifiers.insert(key, value.modifiers.value_or(ModifierMapObject()));
+        m_lines.append({.id = value.id, .price = unitPrice / 100.0, .position = length(), .modifiers = key.second});
+    }
+    changeAmount(m_lines[m_positions.value(key)], units);
+}
+
+void BasketData::removeElement(const BasketEntry &value)
+{
+    const BasketLineObject *line = item(value.id, modifierKeyOf(value));
+    if (line && line->amount > 0) {
+        changeAmount(m_lines[line->position], -1);
+    }
+}
+
+void BasketData::changeAmount(BasketLineObject &line, int units)
+{
+    line.amount += units;
+    m_amount += units;
+    m_hundredths += Money::toHundredths(line.price) * units;
+    Q_EMIT changed();
+}
+
+void BasketData::removeZeroItems()
+{
+    QList<BasketLineObject> kept;
+    for (BasketLineObject line : std::as_const(m_lines)) {
+        const LineKey key{line.id, line.modifiers};
+        if (line.amount == 0) {
+            m_positions.remove(key);
+            m_modifiers.remove(key);
+        } else {
+            line.position = static_cast<int>(kept.size());
+            m_positions.insert(key, line.position);
+            kept.append(line);
+        }
+    }
+    if (kept.size() != m_lines.size()) {
+        m_lines = kept;
+        Q_EMIT changed();
+    }
+}
+
+void BasketData::clear()
+{
+    m_lines.clear();
+    m_positions.clear();
+    m_modifiers.clear();
+    m_amount = 0;
+    m_hundredths = 0;
+    Q_EMIT changed();
+}
+
+const BasketLineObject *BasketData::item(const QString &id, const QString &modifierKey) const
+{
+    const int position = m_positions.value({id, modifierKey}, -1);
+    return position < 0 ? nullptr : &m_lines[position];
+}
+
+int BasketData::amount(const QString &id) const
+{
+    int units = 0;
+    for (const BasketLineObject &line : m_lines) {
+        units += line.id == id ? line.amount : 0;
+    }
+    return units;
+}
+
+double BasketData::totalPriceOf(const QString &id) const
+{
+    qint64 hundredths = 0;
+    for (const BasketLineObject &line : m_lines) {
+        hundredths += line.id == id ? Money::toHundredths(line.price) * line.amount : 0;
+    }
+    return hundredths / 100.0;
+}
+
+ModifierMapObject BasketData::getModifiers(const BasketLineObject &line) const
+{
+    return m_modifiers.value({line.id, line.modifiers});
+}
+
+const QList<BasketLineObject> &BasketData::dataAsArray() const
+{
+    return m_lines;
+}
+
+int BasketData::length() const
+{
+    return static_cast<int>(m_lines.size());
+}
+
+int BasketData::totalAmount() const
+{
+    return m_amount;
+}
+
+double BasketData::price() const
+{
+    return m_hundredths / 100.0;
+}
+
+int BasketData::discount() const
+{
+    return m_discount;
+}
+
+void BasketData::setDiscount(int percent)
+{
+    if (std::exchange(m_discount, percent) != percent) {
+        Q_EMIT changed();
+    }
+}
+
+double BasketData::discountedPrice() const
+{
+    // Whole numbers up to the one division, so that no binary noise gets in.
+    return m_hundredths * (100.0 - m_discount) / 10'000;
+}
+
+QList<OrderProductObject> BasketData::products() const
+{
+    QList<OrderProductObject> products;
+    for (const BasketLineObject &line : m_lines) {
+        const ElementObject *dish = m_place.getItem(line.id);
+        ModifierMapObject chosen = getModifiers(line);
+        chosen.removeIf([](const ModifierEntryObject &option) { return option.amount <= 0; });
+        products.append({
+            .id = dish ? dish->id : Id{line.id},
+            .amount = line.amount,
+            .price = line.price,
+            .position = line.position,
+            .modifiers = chosen,
+            .name = dish ? dish->name : QString(),
+        });
+    }
+    return products;
+}

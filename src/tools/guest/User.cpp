@@ -1,0 +1,123 @@
+#include "tools/guest/User.h"
+
+#include "tools/guest/BasketData.h"
+#include "tools/venue/PlaceData.h"
+
+#include <algorithm>
+#include <cmath>
+
+User::User(const PlaceData &place, BasketData &basket)
+    : m_place(place)
+    , m_basket(basket)
+{
+}
+
+void User::setDataFromFile(const UserSaveObject &saved)
+{
+    UserSaveObject::operator=(saved);
+}
+
+void User::setAddress(const DeliveryAddressObject &address)
+{
+    DeliveryAddressObject::operator=(address);
+}
+
+bool User::isAuthorized() const
+{
+    return m_authorized;
+}
+
+void User::setAuthorized(bool authorized)
+{
+    const bool starsChange = std::exchange(m_authorized, authorized) != authorized;
+    Q_EMIT accountChanged();
+    if (starsChange) {
+        Q_EMIT favoritesChanged();
+    }
+}
+
+void User::clearSignIn()
+{
+    m_authorized = false;
+    authPin.clear();
+    authSession.clear();
+    authToken.clear();
+    authRefreshToken.clear();
+    clientInfo = {};
+    orders.clear();
+    ordersCount = 0;
+    myAddresses.clear();
+    checkedMyAddresses = false;
+    addressToDelete = {};
+    m_favorites.clear();
+    Q_EMIT accountChanged();
+    Q_EMIT favoritesChanged();
+}
+
+const QStringList &User::myFavorites() const
+{
+    return m_favorites;
+}
+
+void User::setMyFavorites(const QStringList &ids)
+{
+    m_favorites = ids;
+    m_favorites.removeIf([this](const QString &id) { return !m_place.getFavoriteItem(id); });
+    Q_EMIT favoritesChanged();
+}
+
+void User::addToMyFavorites(const QString &id, bool status)
+{
+    if (!status) {
+        // Without a point-of-sale link the list may name the dish by its other id.
+        const ElementObject *dish = m_place.getFavoriteItem(id);
+        m_favorites.removeIf([this, id, dish](const QString &other) {
+            return other == id || (dish && m_place.getFavoriteItem(other) == dish);
+        });
+    } else if (!isMyFavorite(id)) {
+        m_favorites.append(id);
+    }
+    Q_EMIT favoritesChanged();
+}
+
+bool User::isMyFavorite(const QString &id) const
+{
+    return m_favorites.contains(id);
+}
+
+bool User::isFavoriteDish(const QString &dishId) const
+{
+    if (!m_authorized) {
+        return false;
+    }
+    return isMyFavorite(m_place.getItemIdForFavorite(dishId))
+        || (isMyFavorite(dishId) && m_place.getFavoriteItem(dishId) == m_place.getItem(dishId));
+}
+
+int User::myDiscount() const
+{
+    const bool pickUp = deliverySystem != 0 && !byCourier();
+    return std::max(pickUp ? deliveryDiscount : m_place.discount(), serverDiscountForMe);
+}
+
+double User::minOrderPrice() const
+{
+    return byCourier() ? m_minOrderPrice : -1;
+}
+
+void User::setMinOrderPrice(double price)
+{
+    m_minOrderPrice = price;
+}
+
+double User::checkSumToPay()
+{
+    m_basket.setDiscount(myDiscount());
+    const double goods = m_basket.discountedPrice();
+    const bool freeDelivery = m_minOrderPrice > 0 && goods >= m_minOrderPrice;
+    if (!byCourier() || freeDelivery) {
+        return goods;
+    }
+    // A discounted sum has four decimals at most; anything beyond them is noise from the addition.
+    return std::round((goods + deliveryPrice) * 10'000) / 10'000;
+}
