@@ -74,6 +74,8 @@ Q_SIGNALS:
 
 private:
     void serve(const HttpRequest &http, const HttpServer::Responder &responder);
+    /// Also notes the answer's code in `request`.
+    HttpResponse answerCall(Request &request, const Fault &fault);
     HttpResponse download(const Request &request);
     Answer announcePackages(const Call &call) const;
     Reporter reporter();
@@ -87,9 +89,9 @@ private:
     AuthService m_auth;
     AccountService m_accounts;
     OrderService m_orderService;
+    BankSite m_bank;
     PaymentService m_payments;
     PushService m_push;
-    BankSite m_bank;
     Api m_api;
     Faults m_faults;
     HttpServer m_http;

@@ -43,6 +43,8 @@ public:
     QByteArray resolved(QByteArray text) const { return text.replace("{{BASE}}", m_baseUrl.toUtf8()); }
 
 private:
+    int documentVersion() const;
+
     QString m_documentName;
     QMap<QString, QByteArray> m_files;
     QString m_baseUrl;

@@ -33,7 +33,7 @@ public:
     /// Signs the account with these ten digits in, without any request.
     Credentials signIn(const QString &phone);
     /// Every token given out so far meets "s152" from now on.
-    void expireTokens() { m_expiredTokens = m_issuedTokens; }
+    void expireTokens() { m_expiredTokens += m_issuedTokens; }
     void setRefusesRefresh(bool refuses) { m_refusesRefresh = refuses; }
 
 private:
@@ -45,7 +45,7 @@ private:
 
     Reporter m_report;
     QString m_lastSmsCode;
-    /// The phone of each session that waits for its code.
+    /// The phone of each session for which a code was sent.
     QHash<QString, QString> m_openSessions;
     QSet<QString> m_endedSessions;
     QSet<QString> m_issuedTokens;

@@ -28,7 +28,8 @@ public:
     HttpResponse page(const QUrl &url);
 
 private:
-    HttpResponse settle(Order &order, bool pays);
+    void settle(Order &order, bool pays);
+    HttpResponse redirectToResult(const Order &order) const;
 
     OrderBook &m_orders;
     Reporter m_report;

@@ -19,6 +19,8 @@ struct Order {
     /// The order's number in the venue's point-of-sale system, by which the bank knows it.
     QString externalId() const { return QString("POS-%1").arg(id); }
     bool awaitsPayment() const;
+    /// A sum with the currency sign.
+    QString money(double sum) const;
     /// As an entry of the order history.
     QJsonObject toJson() const;
 
