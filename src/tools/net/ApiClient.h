@@ -1,7 +1,9 @@
 #pragma once
 
 #include "events/ApiClientEvent.h"
+#include "tools/net/Http.h"
 
+#include <QHash>
 #include <QObject>
 
 class QNetworkAccessManager;
@@ -13,17 +15,36 @@ class ApiClient : public QObject
     Q_OBJECT
 
 public:
-    ApiClient(QNetworkAccessManager &network, const QString &url, const QString &probeUrl);
+    ApiClient(QNetworkAccessManager &network, const QString &url, const QString &probeUrl,
+              std::chrono::milliseconds silenceLimit = Http::SILENCE_LIMIT);
 
     void setUrl(const QString &url);
+    /// Sends the request at once, and never a second time.
     void apiRequest(const RequestObject &request);
     void cancelRequest(const QString &mUid);
+
+    /// The requests whose transport failed, the oldest first.
+    const QList<RequestObject> &failedRequests() const { return m_failedRequests; }
+    void clearFailedRequests() { m_failedRequests.clear(); }
 
     /// Runs one probe in place of any that is still running.
     void checkInternetStatus();
     void stopMonitoring();
-    bool internetConnectionAvailable() const;
+    bool internetConnectionAvailable() const { return m_connectionAvailable; }
 
 Q_SIGNALS:
     void apiEvent(const ApiClientEvent &event);
+
+private:
+    void finishRequest(QNetworkReply *reply, const RequestObject &request);
+    void finishProbe();
+
+    QNetworkAccessManager &m_network;
+    QUrl m_url;
+    QUrl m_probeUrl;
+    std::chrono::milliseconds m_silenceLimit;
+    QMultiHash<QString, QNetworkReply *> m_running; ///< By request id.
+    QList<RequestObject> m_failedRequests;
+    QNetworkReply *m_probe = nullptr;
+    bool m_connectionAvailable = false;
 };

@@ -14,4 +14,13 @@ public:
 
     /// A SHA-256 digest; the same for the whole run.
     QString id();
+
+private:
+    QString platformId() const;
+    QString storedId();
+
+    const Settings &m_settings;
+    const DeviceInfo &m_info;
+    FileManager &m_files;
+    QString m_id;
 };

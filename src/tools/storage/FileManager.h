@@ -2,7 +2,11 @@
 
 #include "models/Address.h"
 #include "models/UserSaveObject.h"
+#include "tools/storage/PictureCache.h"
+#include "tools/storage/PictureStore.h"
+#include "tools/storage/SignInSecrets.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QUrl>
 
@@ -10,11 +14,8 @@
 #include <memory>
 #include <optional>
 
-class PictureCache;
-class PictureWaiter;
 class PlaceData;
 class QNetworkAccessManager;
-class SecretStore;
 class Settings;
 class Theme;
 class User;
@@ -28,15 +29,15 @@ class FileManager : public QObject
 public:
     FileManager(const QString &cacheFolder, const Settings &settings, const Theme &theme, SecretStore &secrets,
                 QNetworkAccessManager &network);
-    ~FileManager() override;
 
     /// Fetches the sign-in secrets from the encrypted store. "USER" is whole only once `done` has been called.
     void loadSecrets(std::function<void()> done);
 
-    /// Reads "USER", "ADDRESS", "DEVICE_ID", "IMAGE_VERSION", "VERSION" or "THEME".
+    /// Reads "USER", "ADDRESS", "DEVICE_ID", "IMAGE_VERSION", "VERSION" or "THEME"; any other name is the venue data.
     std::optional<QJsonObject> open(const QString &name);
     /// The stored venue data, parsed once for as long as its file is unchanged; null when there is none.
     std::shared_ptr<const VenueDocument> openVenue();
+    /// Files are replaced whole or not at all. A name that `open` does not list is a file of the picture store.
     bool save(const QString &name, const QJsonObject &record);
     /// With `unZip`, the bytes are the archive of "THEME" or of the venue data, which is named by the venue id.
     bool save(const QString &name, const QByteArray &bytes, bool unZip = false);
@@ -60,5 +61,31 @@ public:
     void removeWaiter(PictureWaiter &waiter);
     void reLoadSources();
 
-    PictureCache &cache();
+    QUrl getLocalImageUrl(const QString &fileName) const;
+    /// Empty when there is no such file.
+    QUrl getLocalImageUrlNew(const QString &fileName) const;
+    QStringList getLocalDataImagesAsArray() const;
+    void removeImage(const QString &fileName);
+
+    PictureCache &cache() { return m_cache; }
+
+private:
+    /// Tells one state of a file from the next.
+    using FileStamp = std::pair<qint64, QDateTime>;
+
+    QString themeFolder() const { return m_folder + "/Theme"; }
+    QString venuePath() const { return m_jsonPaths.value(m_placeId); }
+    bool installTheme(const QByteArray &archive);
+    bool installVenue(const QByteArray &archive);
+    FileStamp venueStamp() const;
+
+    QString m_placeId;
+    QString m_folder;
+    QHash<QString, QString> m_jsonPaths; ///< By the names that `open` takes.
+    const Theme &m_theme;
+    SignInSecrets m_secrets;
+    PictureStore m_pictures;
+    PictureCache m_cache;
+    std::shared_ptr<const VenueDocument> m_venue;
+    FileStamp m_venueStamp;
 };
