@@ -148,16 +148,19 @@ void DemoServer::serve(const HttpRequest &http, const HttpServer::Responder &res
         response = download(request);
     }
     m_requests.append(request);
+    deliver(request.name, fault, [responder, response = fault.response.value_or(response)] { responder(response); });
+    Q_EMIT requestReceived(request.name);
+}
 
-    const auto send = [responder, response = fault.response.value_or(response)] { responder(response); };
+void DemoServer::deliver(const QString &name, const Fault &fault, const std::function<void()> &send)
+{
     if (fault.isHeld) {
-        m_faults.hold(request.name, send);
+        m_faults.hold(name, send);
     } else if (fault.delayMs > 0) {
         QTimer::singleShot(fault.delayMs, Qt::PreciseTimer, this, send);
     } else {
         send();
     }
-    Q_EMIT requestReceived(request.name);
 }
 
 HttpResponse DemoServer::answerCall(Request &request, const Fault &fault)

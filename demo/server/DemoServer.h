@@ -74,6 +74,7 @@ Q_SIGNALS:
 
 private:
     void serve(const HttpRequest &http, const HttpServer::Responder &responder);
+    void deliver(const QString &name, const Fault &fault, const std::function<void()> &send);
     /// Also notes the answer's code in `request`.
     HttpResponse answerCall(Request &request, const Fault &fault);
     HttpResponse download(const Request &request);

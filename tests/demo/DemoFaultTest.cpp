@@ -47,6 +47,14 @@ private Q_SLOTS:
         QCOMPARE(client.server.count("SendOrderReview"), 2);
     }
 
+    void aHangUpMakesQtSendAgain()
+    {
+        DemoClient client;
+        client.server.faults().once("SendOrderReview", Fault::hangUp());
+        QCOMPARE(DemoClient::answerOf(client.send(review(client))).code, "os900");
+        QCOMPARE(client.server.count("SendOrderReview"), 2);
+    }
+
     void takesOnceThenStandingThenChosen()
     {
         DemoClient client;
