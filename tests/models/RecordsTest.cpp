@@ -1,0 +1,92 @@
+#include "models/Address.h"
+#include "models/Orders.h"
+#include "models/UserSaveObject.h"
+
+#include <QJsonDocument>
+#include <QTest>
+
+namespace {
+
+QJsonObject json(const QByteArray &text)
+{
+    return QJsonDocument::fromJson(text).object();
+}
+
+} // namespace
+
+class RecordsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void addressSurvivesItsFile()
+    {
+        const QJsonObject file = json(R"({
+            "city": {"id": 7, "name": "c", "orderPrice": "null", "deliveryPrice": 150},
+            "region": {"id": "a1", "cityId": 7, "name": "a", "orderPrice": 999.5},
+            "street": {"id": "s1", "cityId": 7, "name": "s"},
+            "house": "1", "flat": "2", "floor": "3", "entrance": "4"})");
+        const auto address = DeliveryAddressObject::fromJson(file);
+        QCOMPARE(address.city.orderPrice, -1);
+        QCOMPARE(address.toJson(), file);
+    }
+
+    void typedStreetOfAnOlderFile()
+    {
+        const auto address = DeliveryAddressObject::fromJson(json(R"({"city": [], "street": "Мира", "house": 5})"));
+        QCOMPARE(address.toJson(), json(R"({
+            "city": {"id": "", "name": ""}, "region": {"id": "", "orderPrice": "", "name": "", "cityId": ""},
+            "street": {"id": "", "name": "Мира"}, "house": "5", "flat": "", "floor": "", "entrance": ""})"));
+    }
+
+    void savedGuestHasTenTexts()
+    {
+        const QJsonObject saved = UserSaveObject::fromJson(json(R"({"phone": null, "clientId": 9001234567})")).toJson();
+        QCOMPARE(saved.size(), 10);
+        QCOMPARE(saved["phone"], "");
+        QCOMPARE(saved["clientId"], "9001234567");
+    }
+
+    void onlyAClearZeroIsPaid_data()
+    {
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<bool>("paid");
+        for (const char *status : {"0", R"("0")"}) {
+            QTest::newRow(status) << QByteArray(status) << true;
+        }
+        for (const char *status : {"1", "null", "false", R"("")", R"("ok")", "[]", "0.5", "1e30"}) {
+            QTest::newRow(status) << QByteArray(status) << false;
+        }
+    }
+
+    void onlyAClearZeroIsPaid()
+    {
+        QFETCH(QByteArray, status);
+        const auto info = PaymentInfoObject::fromJson(json(R"({"status": )" + status + "}"));
+        QTEST(info.status == PaymentInfoObject::Paid, "paid");
+    }
+
+    void pastOrder()
+    {
+        const auto order = HistoryOrderObject::fromJson(json(R"({
+            "orderId": 12, "currencyValue": "", "currency": "RUB", "customStatus": {"nameValue": "Готов"},
+            "properties": {"appPaymentAmount": "450.00", "appPriceWODiscount": "500.00"},
+            "items": [7, {"productId": 3, "amount": 2.5, "modifiers": [{}], "properties": {"externalId": "x"}}]})"));
+        QCOMPARE(order.orderId.toJson(), QJsonValue(12));
+        QCOMPARE(order.currency, "RUB");
+        QCOMPARE(order.customStatus.nameValue, "Готов");
+        QCOMPARE(order.appPaymentAmount, "450.00");
+        QCOMPARE(order.appPriceWODiscount, 500);
+        QCOMPARE(order.items.size(), 1);
+        QCOMPARE(order.items[0].amount, 2);
+        QCOMPARE(order.items[0].externalId, "x");
+        QVERIFY(order.items[0].hasModifiers && order.hasProperties);
+        QVERIFY(order.wentThrough({}) && !order.wentThrough("till"));
+
+        const auto bare = HistoryOrderObject::fromJson(json(R"({"orderType": ""})"));
+        QVERIFY(!bare.hasProperties && !bare.wentThrough({}));
+    }
+};
+
+QTEST_GUILESS_MAIN(RecordsTest)
+#include "RecordsTest.moc"

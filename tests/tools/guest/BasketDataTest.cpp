@@ -1,0 +1,126 @@
+#include "tools/guest/BasketData.h"
+
+#include "support/LoadedVenue.h"
+
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTest>
+
+class BasketDataTest : public QObject
+{
+    Q_OBJECT
+
+    LoadedVenue m_venue{R"({"modules": {"C": {"elements": {"5": {"id": 5, "name": "pizza.name"}}}}})"};
+
+private Q_SLOTS:
+    void lineKeepsItsFirstPrice()
+    {
+        BasketData basket(m_venue.place);
+        const ModifierMapObject cheese{{.id = {"cheese"}, .amount = 1}};
+        basket.addElement({.id = "d", .price = 200, .count = 3, .modifiers = cheese, .totalPrice = 250});
+        basket.addElement({.id = "d", .price = 200, .count = 0, .modifiers = cheese, .totalPrice = 999});
+        basket.addElement({.id = "d", .modifierKey = basket.dataAsArray()[0].modifiers});
+        basket.addElement({.id = "d", .price = 200});
+        QCOMPARE(basket.length(), 2);
+        QCOMPARE(basket.amount("d"), 6);
+        QCOMPARE(basket.totalPriceOf("d"), 5 * 250 + 200);
+
+        basket.setDiscount(10);
+        QCOMPARE(basket.discountedPrice(), 1305);
+        basket.clear();
+        QCOMPARE(basket.totalAmount(), 0);
+        QCOMPARE(basket.price(), 0);
+        QCOMPARE(basket.discount(), 10);
+    }
+
+    void emptyLinesStayUntilSweptAway()
+    {
+        BasketData basket(m_venue.place);
+        for (const char *id : {"a", "b", "c"}) {
+            basket.addElement({.id = id, .price = 10});
+        }
+        QSignalSpy changes(&basket, &BasketData::changed);
+        for (const char *id : {"b", "b", "unknown"}) {
+            basket.removeElement({.id = id});
+        }
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(basket.length(), 3);
+
+        basket.removeZeroItems();
+        basket.addElement({.id = "c"});
+        QVERIFY(!basket.item("b", BasketData::SIMPLE));
+        QCOMPARE(basket.item("c", BasketData::SIMPLE)->position, 1);
+        QCOMPARE(basket.item("c", BasketData::SIMPLE)->amount, 2);
+        QCOMPARE(basket.price(), 30);
+    }
+
+    void differentChoicesNeverShareALineOrItsOptions()
+    {
+        const auto option = [](const char *id, int amount, const char *group = "") {
+            return ModifierEntryObject{.id = {id}, .amount = amount, .groupId = {group}};
+        };
+        const QList<ModifierMapObject> choices{
+            {option("1", 1), option("11", 11)},
+            {option("1", 11), option("11", 1)},
+            {option("a", 1, "left"), option("a", 0, "right")},
+            {option("a", 0, "left"), option("a", 1, "right")},
+            {option("a", 1, "right"), option("a", 0, "left")},
+            {},
+        };
+        BasketData basket(m_venue.place);
+        for (const ModifierMapObject &choice : choices) {
+            basket.addElement({.id = "d", .modifiers = choice});
+        }
+        basket.addElement({.id = "d"});
+        QCOMPARE(basket.length(), choices.size() + 1);
+
+        basket.clear();
+        for (const char *dish : {"x", "y"}) {
+            basket.addElement({.id = dish, .modifiers = {{{.id = {"a"}, .amount = 1, .externalId = {dish}}}}});
+        }
+        QCOMPARE(basket.products()[0].modifiers[0].externalId.text, "x");
+
+        basket.addElement({.id = "z", .price = 300, .modifierKey = basket.dataAsArray()[0].modifiers});
+        QCOMPARE(basket.length(), 2);
+    }
+
+    void sumsAreExact()
+    {
+        BasketData basket(m_venue.place);
+        basket.addElement({.id = "a", .price = 0.1});
+        basket.addElement({.id = "b", .price = 0.2});
+        QVERIFY(basket.price() == 0.3); // QCOMPARE would forgive the noise.
+        basket.removeElement({.id = "a"});
+        basket.removeElement({.id = "b"});
+        QVERIFY(basket.price() == 0);
+    }
+
+    void absurdValuesDoNotOverflow()
+    {
+        BasketData basket(m_venue.place);
+        for (const char *id : {"a", "b", "a"}) {
+            basket.addElement({.id = id, .price = 1e300, .count = std::numeric_limits<int>::max()});
+        }
+        QVERIFY(basket.totalAmount() > 0 && basket.price() > 0);
+        QCOMPARE(basket.price(), basket.totalPriceOf("a") + basket.totalPriceOf("b"));
+    }
+
+    void productsOnTheWire()
+    {
+        BasketData basket(m_venue.place);
+        const ModifierMapObject options{
+            {.id = {"9", true}, .amount = 2, .externalId = {"x9"}, .name = "n9"},
+            {.id = {"skipped"}},
+            {.id = {"o"}, .amount = 1, .name = "no", .groupId = {"g"}, .externalGroupId = {"xg"}, .groupName = "ng"},
+        };
+        basket.addElement({.id = "5", .count = 2, .modifiers = options, .totalPrice = 99.5});
+        const auto expected = QJsonDocument::fromJson(R"({
+            "id": 5, "amount": 2, "price": 99.5, "position": 0, "name": "pizza.name", "modifiers": [
+                {"id": 9, "amount": 2, "externalId": "x9", "name": "n9"},
+                {"id": "o", "amount": 1, "name": "no", "groupId": "g", "externalGroupId": "xg", "groupName": "ng"}]})");
+        QCOMPARE(basket.products()[0].toJson(), expected.object());
+    }
+};
+
+QTEST_GUILESS_MAIN(BasketDataTest)
+#include "BasketDataTest.moc"
