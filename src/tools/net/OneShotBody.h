@@ -22,6 +22,9 @@ public:
 protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
+        if (bytesAvailable() == 0) {
+            return -1;
+        }
         const qint64 count = std::min(maxSize, bytesAvailable());
         std::copy_n(m_bytes.constData() + m_taken, count, data);
         m_taken += count;
