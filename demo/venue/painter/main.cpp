@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageWriter>
 #include <QMap>
 #include <QPainter>
 #include <QRegularExpression>
@@ -19,7 +20,7 @@ namespace {
 /// Path below :/demo to the file's bytes.
 using Content = QMap<QString, QByteArray>;
 
-constexpr int jpegQuality = 82;
+constexpr int jpegQuality = 76;
 
 QList<QDomElement> children(const QDomElement &parent, const QString &tag)
 {
@@ -50,7 +51,12 @@ QByteArray paint(const QByteArrayList &layers, const QDomElement &file)
     painter.end();
 
     QBuffer buffer;
-    if (!image.save(&buffer, isJpeg ? "JPEG" : "PNG", isJpeg ? jpegQuality : -1)) {
+    QImageWriter writer(&buffer, isJpeg ? "JPEG" : "PNG");
+    if (isJpeg) {
+        writer.setQuality(jpegQuality);
+        writer.setOptimizedWrite(true);
+    }
+    if (!writer.write(image)) {
         throw std::runtime_error("Cannot encode " + file.attribute("name").toStdString());
     }
     return buffer.data();
