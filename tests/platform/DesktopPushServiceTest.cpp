@@ -1,5 +1,7 @@
 #include "platform/DesktopPushService.h"
 
+#include "platform/DesktopPlatform.h"
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -60,6 +62,22 @@ private Q_SLOTS:
         QVERIFY(PushChannel::send(path(), {}));
         QTRY_COMPARE(spy.size(), 1);
         QVERIFY(!QFile::permissions(path()).testAnyFlags(QFile::WriteGroup | QFile::WriteOther));
+    }
+
+    void reachesOnlyTheAppOfTheSameCacheFolder()
+    {
+        qputenv("XDG_RUNTIME_DIR", m_folder.path().toUtf8());
+        qputenv("XDG_CACHE_HOME", m_folder.filePath("one").toUtf8());
+        DesktopPlatform desktop(DeviceInfo::Kind::Ios);
+        const Platform platform = desktop.platform();
+        QVERIFY(platform.cacheFolder.startsWith(m_folder.filePath("one")));
+        QSignalSpy spy(&platform.push, &PushService::notificationReceived);
+        platform.push.fetchStarterNotification();
+
+        QVERIFY(DesktopPlatform::sendToRunningApp({{"params", 57}}));
+        QTRY_COMPARE(spy.size(), 1);
+        qputenv("XDG_CACHE_HOME", m_folder.filePath("other").toUtf8());
+        QVERIFY(!DesktopPlatform::sendToRunningApp({{"params", 57}}));
     }
 
 private:
