@@ -13,6 +13,13 @@ class BasketData : public QObject
     Q_OBJECT
 
 public:
+    using LineKey = std::pair<QString, QString>; ///< Dish id and modifier key.
+
+    struct Contents {
+        QList<BasketLineObject> lines;
+        QHash<LineKey, ModifierMapObject> modifiers;
+    };
+
     /// The modifier key of a dish without options.
     static constexpr auto SIMPLE = "simple";
 
@@ -40,14 +47,13 @@ public:
     void setDiscount(int percent);
     double discountedPrice() const;
     QList<OrderProductObject> products() const;
+    Contents dataForHistory() const { return {m_lines, m_modifiers}; }
 
 Q_SIGNALS:
     /// Lines, amounts or the discount have changed.
     void changed();
 
 private:
-    using LineKey = std::pair<QString, QString>; ///< Dish id and modifier key.
-
     void changeAmount(BasketLineObject &line, int units);
 
     const PlaceData &m_place;

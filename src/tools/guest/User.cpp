@@ -68,13 +68,14 @@ void User::setMyFavorites(const QStringList &ids)
 
 void User::addToMyFavorites(const QString &id, bool status)
 {
+    // Without a point-of-sale link the list may name the dish by its other id.
+    const ElementObject *dish = m_place.getFavoriteItem(id);
+    const auto namesTheDish = [this, id, dish](const QString &other) {
+        return other == id || (dish && m_place.getFavoriteItem(other) == dish);
+    };
     if (!status) {
-        // Without a point-of-sale link the list may name the dish by its other id.
-        const ElementObject *dish = m_place.getFavoriteItem(id);
-        m_favorites.removeIf([this, id, dish](const QString &other) {
-            return other == id || (dish && m_place.getFavoriteItem(other) == dish);
-        });
-    } else if (!isMyFavorite(id)) {
+        m_favorites.removeIf(namesTheDish);
+    } else if (std::ranges::none_of(m_favorites, namesTheDish)) {
         m_favorites.append(id);
     }
     Q_EMIT favoritesChanged();

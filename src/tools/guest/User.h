@@ -47,6 +47,11 @@ public:
     QList<AccountAddressObject> myAddresses;
     bool checkedMyAddresses = false;
     AddressRowObject addressToDelete;
+    struct {
+        QString id;
+        bool status = false;
+    } favoriteItem; ///< The favourite change last sent.
+    QJsonObject geoAddress; ///< The first result of a geocoding answer.
 
     // The order being filled in
     /// In whole percent.

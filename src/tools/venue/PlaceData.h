@@ -77,6 +77,8 @@ public:
     // Addresses, delivery and payment
     const QList<CityObject> &cities() const;
     const CityObject *getCityById(const QString &id) const;
+    /// The first city with this id, where `getCityById` gives the last.
+    const CityObject *getCity(const QString &cityId) const;
     QString getCityIdByName(const QString &name) const;
     /// An empty city id gives the areas of all cities.
     QList<AreaObject> areas(const QString &cityId = {}) const;

@@ -13,6 +13,12 @@ const CityObject *PlaceData::getCityById(const QString &id) const
     return m_cities.byId(id);
 }
 
+const CityObject *PlaceData::getCity(const QString &cityId) const
+{
+    const auto city = std::ranges::find(cities(), Id{cityId}, &CityObject::id);
+    return city != cities().end() ? &*city : nullptr;
+}
+
 QString PlaceData::getCityIdByName(const QString &name) const
 {
     return m_cities.idByName(name);
