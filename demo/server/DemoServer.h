@@ -11,7 +11,7 @@
 #include "server/services/OrderBook.h"
 #include "server/services/OrderService.h"
 #include "server/services/PaymentService.h"
-#include "server/services/PushService.h"
+#include "server/services/PushMessageService.h"
 
 #include <QObject>
 
@@ -65,7 +65,7 @@ public:
     AccountService &accounts() { return m_accounts; }
     OrderBook &orders() { return m_orders; }
     OrderService &orderService() { return m_orderService; }
-    PushService &push() { return m_push; }
+    PushMessageService &push() { return m_push; }
 
 Q_SIGNALS:
     void requestReceived(const QString &name);
@@ -92,7 +92,7 @@ private:
     OrderService m_orderService;
     BankSite m_bank;
     PaymentService m_payments;
-    PushService m_push;
+    PushMessageService m_push;
     Api m_api;
     Faults m_faults;
     HttpServer m_http;

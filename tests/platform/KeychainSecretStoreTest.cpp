@@ -1,6 +1,7 @@
 #include "platform/KeychainSecretStore.h"
 
 #include <QLocalServer>
+#include <QProcess>
 #include <QTest>
 
 namespace {

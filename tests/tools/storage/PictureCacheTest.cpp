@@ -4,6 +4,7 @@
 #include "tools/net/ApiClient.h"
 #include "tools/storage/Files.h"
 
+#include <QBuffer>
 #include <QNetworkAccessManager>
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "server/services/PushService.h"
+#include "server/services/PushMessageService.h"
 
 #include "server/content/Package.h"
 
-PushService::PushService(const Package &venue)
+PushMessageService::PushMessageService(const Package &venue)
     : m_venue(venue)
 {
     setMessage("1",
@@ -28,13 +28,13 @@ PushService::PushService(const Package &venue)
                 {"btnTitle", "Понятно"}});
 }
 
-Methods PushService::methods()
+Methods PushMessageService::methods()
 {
-    return {{"saveUserToken", std::bind_front(&PushService::saveToken, this)},
-            {"getPushMessageData", std::bind_front(&PushService::message, this)}};
+    return {{"saveUserToken", std::bind_front(&PushMessageService::saveToken, this)},
+            {"getPushMessageData", std::bind_front(&PushMessageService::message, this)}};
 }
 
-Answer PushService::saveToken(const Call &call)
+Answer PushMessageService::saveToken(const Call &call)
 {
     if (call.text("token").isEmpty()) {
         return Answer::error("pms_301");
@@ -43,7 +43,7 @@ Answer PushService::saveToken(const Call &call)
     return Answer::success("pms_300");
 }
 
-Answer PushService::message(const Call &call) const
+Answer PushMessageService::message(const Call &call) const
 {
     if (!m_messages.contains(call.text("pushId"))) {
         return Answer::error("pms_401");

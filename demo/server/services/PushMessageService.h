@@ -6,10 +6,10 @@ class Package;
 
 /// Keeps the devices' push tokens and the messages behind notifications.
 /// It starts with three: "1" has a picture, "2" a title and a text, "3" a long text.
-class PushService
+class PushMessageService
 {
 public:
-    explicit PushService(const Package &venue);
+    explicit PushMessageService(const Package &venue);
 
     Methods methods();
 

@@ -1,0 +1,71 @@
+#include "app/AppWindow.h"
+
+#include "app/Main.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+
+Q_IMPORT_QML_PLUGIN(Venue_LookPlugin)
+Q_IMPORT_QML_PLUGIN(Venue_ControlsPlugin)
+Q_IMPORT_QML_PLUGIN(Venue_ItemsPlugin)
+Q_IMPORT_QML_PLUGIN(Venue_ViewsPlugin)
+
+AppWindow::AppWindow(Main &app, const QSize &size)
+    : m_app(app)
+{
+    QFontDatabase::addApplicationFont(":/fonts/Roboto-Regular.ttf");
+    QFontDatabase::addApplicationFont(":/fonts/Roboto-Bold.ttf");
+
+    resize(size);
+    updateArea();
+    app.look().installIn(*engine());
+    engine()->addImportPath("qrc:/qml");
+    setResizeMode(SizeRootObjectToView);
+    setInitialProperties({{"screens", QVariant::fromValue(&app.screens())}});
+    setSource(QUrl("qrc:/qml/Venue/Views/ScreensView.qml"));
+
+    QInputMethod *keyboard = QGuiApplication::inputMethod();
+    connect(keyboard, &QInputMethod::keyboardRectangleChanged, this, &AppWindow::updateArea);
+    connect(keyboard, &QInputMethod::visibleChanged, this, [this, keyboard] {
+        if (!keyboard->isVisible()) {
+            dropFocus();
+        }
+        updateArea();
+    });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        state == Qt::ApplicationActive ? m_app.onActivateEvent() : m_app.onDeactivateEvent();
+    });
+    connect(&app, &Main::quitRequested, this, &QWindow::close);
+}
+
+void AppWindow::resizeEvent(QResizeEvent *event)
+{
+    updateArea();
+    QQuickView::resizeEvent(event);
+}
+
+void AppWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Back && event->key() != Qt::Key_Escape) {
+        QQuickView::keyPressEvent(event);
+    } else if (!event->isAutoRepeat() && !m_app.mobileKeyDownHandler()) {
+        close();
+    }
+}
+
+// Android shortens the window for the soft keyboard; elsewhere the keyboard lies over it.
+void AppWindow::updateArea()
+{
+    const QInputMethod *keyboard = QGuiApplication::inputMethod();
+    const double keyboardTop = keyboard->isVisible() ? keyboard->keyboardRectangle().top() : 0;
+    m_app.onSizer(QSizeF(width(), keyboardTop > 0 ? std::min<double>(height(), keyboardTop) : height()));
+}
+
+void AppWindow::dropFocus()
+{
+    if (QQuickItem *item = activeFocusItem(); item && item != contentItem()) {
+        item->setFocus(false);
+    }
+}

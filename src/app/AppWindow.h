@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QQuickView>
+
+class Main;
+
+/// The app's window. It tells the application about its size, the Back key, and coming to the front.
+class AppWindow : public QQuickView
+{
+    Q_OBJECT
+
+public:
+    AppWindow(Main &app, const QSize &size);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void updateArea();
+    void dropFocus();
+
+    Main &m_app;
+};

@@ -1,0 +1,16 @@
+import QtQuick
+
+// What the rows with a radio mark have in common.
+MouseArea {
+    property string colors: "radioButton"
+    property bool active: false
+    // Whether a tap toggles `active`. An owner that binds `active` switches this off.
+    property bool selfActive: true
+
+    implicitHeight: Resizer.value(60)
+    onClicked: {
+        if (selfActive) {
+            active = !active;
+        }
+    }
+}

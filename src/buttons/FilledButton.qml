@@ -1,0 +1,18 @@
+import QtQuick
+
+// What the buttons with a background have in common.
+RippleArea {
+    id: button
+
+    // The diameter of the corners, in pixels.
+    property real round: Resizer.value(20)
+
+    radius: round / 2
+    opacity: enabled ? 1 : 0.4
+
+    Rectangle {
+        anchors.fill: parent
+        radius: button.radius
+        color: Theme.color(button.colors + ".bg")
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+// Keeps taps and the wheel from whatever lies below its parent.
+MouseArea {
+    anchors.fill: parent
+    onWheel: wheel => wheel.accepted = true
+}

@@ -1,0 +1,117 @@
+import QtQuick
+import Venue.Controls
+import Venue.Items
+
+// A one-line form field: required-mark, title, text, and an arrow when it is a pick field.
+Item {
+    id: input
+
+    required property InputObject field
+    property alias promptText: prompt.text
+    property url selector: field.clickable ? Theme.image("inputArrow") : ""
+    readonly property bool editing: editor.activeFocus
+    readonly property string text: editing ? field.input : field.maskedInput
+
+    implicitHeight: Resizer.value(80)
+    visible: field.shown
+    onVisibleChanged: editor.focus = false
+    onEditingChanged: field.setFocused(editing)
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Resizer.value(10)
+        opacity: input.editing ? 1 : 0.8
+        color: Theme.color("input.bg")
+        border.color: Theme.color(input.field.error ? "input.error" : "input.border")
+        border.width: input.field.error ? 2 : 1
+    }
+
+    Label {
+        width: Resizer.value(25)
+        topPadding: parent.height / 5
+        horizontalAlignment: Text.AlignHCenter
+        text: input.field.mark
+        size: "middle"
+        color: Theme.color("input.fontMark")
+    }
+
+    Label {
+        id: title
+
+        x: Resizer.value(25)
+        anchors.verticalCenter: parent.verticalCenter
+        rightPadding: text === "" ? 0 : Resizer.value(8)
+        text: Translates.hashToText(input.field.title)
+        size: "middle"
+        color: Theme.color("input.fontTitle")
+    }
+
+    Label {
+        id: prompt
+
+        anchors.fill: editor
+        visible: editor.displayText === ""
+        verticalAlignment: Text.AlignVCenter
+        maximumLineCount: 1
+        opacity: 0.45
+        color: editor.color
+    }
+
+    // While it is not being edited the text shows in the label below, masked and from its beginning.
+    TextInput {
+        id: editor
+
+        anchors.fill: parent
+        anchors.leftMargin: Resizer.value(28) + title.width
+        anchors.rightMargin: Resizer.value(input.field.clickable ? 35 : 10)
+        opacity: input.editing ? 1 : 0
+        clip: input.editing
+        enabled: input.field.editable
+        verticalAlignment: TextInput.AlignVCenter
+        font: prompt.font
+        color: Theme.color("input.font")
+        text: input.field.input
+        inputMethodHints: input.field.numeric ? Qt.ImhDigitsOnly : Qt.ImhNoPredictiveText
+        onTextEdited: input.field.edit(text)
+        Keys.onReturnPressed: finish()
+        Keys.onEnterPressed: finish()
+
+        function finish() {
+            focus = false;
+            input.field.enterPressed();
+        }
+
+        validator: RegularExpressionValidator {
+            regularExpression: input.field.pattern
+        }
+    }
+
+    Label {
+        anchors.fill: editor
+        visible: !input.editing
+        verticalAlignment: Text.AlignVCenter
+        maximumLineCount: 1
+        text: input.field.maskedInput
+        color: editor.color
+    }
+
+    Picture {
+        anchors.right: parent.right
+        anchors.rightMargin: Resizer.value(10)
+        width: Resizer.value(20)
+        height: parent.height
+        source: input.selector
+    }
+
+    // Once the field is being edited, taps go to the text and move the caret.
+    MouseArea {
+        anchors.fill: parent
+        enabled: !input.editing
+        onClicked: {
+            // A pick field takes the focus away from whichever field had it.
+            (input.field.editable ? editor : input).forceActiveFocus();
+            editor.cursorPosition = editor.length;
+            input.field.clicked();
+        }
+    }
+}

@@ -1,0 +1,109 @@
+#include "app/Main.h"
+#include "app/AppWindow.h"
+#include "platform/DesktopPlatform.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QtWebView>
+
+#include <unistd.h>
+
+namespace {
+
+struct Options {
+    QSize size;
+    DeviceInfo::Kind device = DeviceInfo::Kind::Android;
+    std::optional<QJsonObject> push;
+};
+
+[[noreturn]] void fail(const QString &message)
+{
+    QTextStream(stderr) << "venue-app: " << message << Qt::endl;
+    std::exit(EXIT_FAILURE);
+}
+
+Options readOptions()
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("A restaurant's ordering app. The mouse is the finger, Escape the Back key.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({
+        {"size", "The window's size in pixels (default 400x760).", "WxH", "400x760"},
+        {"device", "The platform to report: android (default), ios or none.", "kind", "android"},
+        {"push", "Hands a push notification to the running app, or starts the app from it.", "JSON"},
+    });
+    parser.process(QCoreApplication::arguments());
+    if (!parser.positionalArguments().isEmpty()) {
+        fail("unexpected argument " + parser.positionalArguments().first() + "; see --help");
+    }
+
+    Options options;
+    const auto size = QRegularExpression(R"(^([1-9]\d{2,3})x([1-9]\d{2,3})$)").match(parser.value("size"));
+    if (!size.hasMatch()) {
+        fail("--size takes a width and a height from 100 to 9999, as in 360x640");
+    }
+    options.size = {size.captured(1).toInt(), size.captured(2).toInt()};
+
+    using Kind = DeviceInfo::Kind;
+    const QHash<QString, Kind> kinds{{"android", Kind::Android}, {"ios", Kind::Ios}, {"none", Kind::None}};
+    if (!kinds.contains(parser.value("device"))) {
+        fail("--device takes android, ios or none");
+    }
+    options.device = kinds.value(parser.value("device"));
+
+    if (parser.isSet("push")) {
+        const QJsonDocument payload = QJsonDocument::fromJson(parser.value("push").toUtf8());
+        if (!payload.isObject()) {
+            fail(R"(--push takes a JSON object, as in '{"params": 1}')");
+        }
+        options.push = payload.object();
+    }
+    return options;
+}
+
+bool hasDisplay()
+{
+    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                               [](const char *name) { return !qEnvironmentVariableIsEmpty(name); });
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const BuildSettings build = BuildSettings::ofThisBuild();
+    QCoreApplication::setApplicationName(build.appId);
+    QCoreApplication::setApplicationVersion(build.appVersion);
+
+    // Help, errors and handing a notification over need no display.
+    Options options;
+    {
+        const QCoreApplication console(argc, argv);
+        options = readOptions();
+        if (options.push && DesktopPlatform::sendToRunningApp(*options.push)) {
+            return EXIT_SUCCESS;
+        }
+    }
+    if (!hasDisplay()) {
+        fail("there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    }
+
+    if (geteuid() == 0) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1"); // Chromium's sandbox refuses to run as root.
+    }
+    QtWebView::initialize();
+    const QGuiApplication application(argc, argv);
+
+    DesktopPlatform desktop(options.device);
+    if (options.push) {
+        desktop.setStarterNotification(*options.push);
+    }
+    Main app(build, desktop.platform());
+    AppWindow window(app, options.size);
+    app.start();
+    window.show();
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,13 @@
+#include "models/Dialogs.h"
+
+#include "models/Json.h"
+
+NotifyObject NotifyObject::fromJson(const QJsonObject &json)
+{
+    return {
+        .title = Json::text(json["title"]),
+        .text = Json::text(json["text"]),
+        .btnTitle = Json::text(json["btnTitle"]),
+        .imgUrl = Json::text(json["imgUrl"]),
+    };
+}

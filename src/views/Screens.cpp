@@ -1,0 +1,79 @@
+#include "views/Screens.h"
+
+#include "tools/Stores.h"
+
+namespace {
+
+QVariantList forQml(const QList<Frame *> &frames)
+{
+    QVariantList list;
+    std::ranges::transform(frames, std::back_inserter(list), [](Frame *frame) { return QVariant::fromValue(frame); });
+    return list;
+}
+
+} // namespace
+
+Screens::Screens(MainEventDispatcher &dispatcher, Stores &stores)
+    : m_mainFrames("MainFrames", dispatcher)
+    , m_offers(dispatcher, stores.place, stores.translates, stores.basket, stores.user)
+    , RootPlace(dispatcher)
+    , RootItems(dispatcher)
+    , RootItem(dispatcher)
+    , RootDetailedItem(dispatcher)
+    , RootNews(dispatcher)
+    , RootBasket(dispatcher, stores.place, stores.translates, stores.basket, stores.user)
+    , RootOrder(dispatcher)
+    , RootSearch(dispatcher)
+    , RootMyOrders(dispatcher)
+    , RootMyOrder(dispatcher)
+    , RootMyFavorites(dispatcher)
+    , RootMyAddresses(dispatcher)
+    , RootPay(dispatcher)
+    , RootApp(dispatcher)
+    , RootGallery(dispatcher)
+    , RootSplit(dispatcher)
+    , RootModifiers(dispatcher)
+    , RootSelector(dispatcher)
+    , RootTimePicker(dispatcher)
+    , RootPopup(dispatcher)
+    , RootAuth(dispatcher)
+    , RootButtonsMenu(dispatcher)
+    , RootAlert(dispatcher)
+    , RootBusy(dispatcher)
+    , RootIndicator(dispatcher)
+    , RootNotify(dispatcher)
+    , RootReview(dispatcher)
+    , RootHeader(dispatcher)
+    , RootSide(dispatcher)
+    , RootMessenger(dispatcher)
+{
+    const QList<Frame *> allPages{&RootPlace,       &RootItems,       &RootItem,   &RootDetailedItem, &RootNews,
+                                  &RootBasket,      &RootOrder,       &RootSearch, &RootMyOrders,     &RootMyOrder,
+                                  &RootMyFavorites, &RootMyAddresses, &RootPay,    &RootApp};
+    for (Frame *page : allPages) {
+        m_mainFrames.addChildFrame(*page);
+    }
+}
+
+QVariantList Screens::pages() const
+{
+    return forQml(m_mainFrames.childrenFrames());
+}
+
+QVariantList Screens::overlays()
+{
+    return forQml({&RootGallery, &RootSplit, &RootModifiers, &RootSelector, &RootTimePicker, &RootPopup, &RootAuth,
+                   &RootButtonsMenu, &RootAlert, &RootBusy, &RootIndicator, &RootNotify, &RootReview});
+}
+
+void Screens::showBgImage(bool shown)
+{
+    m_bgImageShown = shown;
+    Q_EMIT picturesChanged();
+}
+
+void Screens::showAlertImage(bool shown)
+{
+    m_alertImageShown = shown;
+    Q_EMIT picturesChanged();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "components/Page.h"
+#include "models/Basket.h"
+#include "models/Dialogs.h"
+#include "models/MessageObject.h"
+
+// TODO: outline only.
+class MyOrdersFrame : public Page
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Frames belong to the application")
+
+public:
+    explicit MyOrdersFrame(MainEventDispatcher &dispatcher)
+        : Page("RootMyOrders", dispatcher)
+    {
+    }
+
+    void addNewItems(const QList<HistoryOrderObject> &) { }
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "components/Page.h"
+#include "models/Basket.h"
+#include "models/Dialogs.h"
+#include "models/MessageObject.h"
+
+// TODO: outline only.
+class ItemsFrame : public Page
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Frames belong to the application")
+
+public:
+    explicit ItemsFrame(MainEventDispatcher &dispatcher)
+        : Page("RootItems", dispatcher)
+    {
+    }
+
+    void showRecommendedFor(const QString &) { }
+};

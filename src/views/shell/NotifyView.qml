@@ -1,0 +1,7 @@
+import QtQuick
+import Venue.Views
+
+// TODO: outline only.
+Item {
+    required property NotifyFrame frame
+}

@@ -1,0 +1,96 @@
+#include "support/ui/Journey.h"
+
+#include "models/Commands.h"
+
+#include <QGuiApplication>
+#include <QtWebView>
+
+#include <unistd.h>
+
+Journey::Journey()
+{
+    QTest::failOnWarning(QRegularExpression(".*"));
+
+    if (!server.listen()) {
+        qFatal("The demo server cannot listen: %s", qPrintable(server.errorString()));
+    }
+    build.API_URL = server.apiUrl();
+    build.probeUrl = server.baseUrl() + '/';
+
+    if (const QStringList size = qEnvironmentVariable("VENUE_SIZE").split('x'); size.size() == 2) {
+        windowSize = {size[0].toInt(), size[1].toInt()};
+    }
+    if (qEnvironmentVariable("VENUE_THEME") == "builtin") {
+        server.theme().withdraw();
+    }
+}
+
+Journey::~Journey()
+{
+    quit();
+    if (!server.malformedRequests().isEmpty()) {
+        QTest::qFail(qUtf8Printable(server.malformedRequests().join('\n')), __FILE__, __LINE__);
+    }
+}
+
+void Journey::launch()
+{
+    quit();
+    m_app = std::make_unique<Main>(build, platform.on(cacheFolder()));
+    m_window = std::make_unique<AppWindow>(*m_app, windowSize);
+    drive(m_window.get());
+    m_window->show();
+    m_window->requestActivate();
+    waitFor([this] { return m_window->isActive(); }, "the window");
+    m_app->start();
+}
+
+void Journey::start(Caller caller)
+{
+    launch();
+    see("RootPlace", caller);
+}
+
+void Journey::quit()
+{
+    m_window.reset();
+    m_app.reset();
+}
+
+void Journey::awaitRequest(const QString &name, int count, Caller caller)
+{
+    waitFor([&] { return server.count(name) >= count; }, QString("request %1 of %2").arg(count).arg(name), caller);
+}
+
+void Journey::putInBasket(const QString &dishId, int count)
+{
+    const ElementObject *dish = stores().place.getItem(dishId);
+    QVERIFY2(dish, qUtf8Printable("The venue has no dish " + dishId));
+    app().dispatcher().dispatch("ROOT_BASKET", "PLUS", BasketEntry{.id = dishId, .price = dish->price, .count = count});
+}
+
+void Journey::openSection(const QString &sectionId)
+{
+    app().dispatcher().dispatch("ROOT_PLACE", "OPEN_SECTION", ListRowObject{sectionId});
+}
+
+int Journey::run(QObject &test, int argc, char *argv[])
+{
+    // No display is needed; QT_QPA_PLATFORM=xcb lets a person watch.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking");
+    if (geteuid() == 0) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1"); // Chromium's sandbox refuses to run as root.
+    }
+    const QTemporaryDir home;
+    for (const char *name : {"XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
+        qputenv(name, home.path().toLocal8Bit());
+    }
+
+    QtWebView::initialize();
+    const QGuiApplication application(argc, argv);
+    return QTest::qExec(&test, argc, argv);
+}
