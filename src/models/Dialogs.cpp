@@ -8,6 +8,6 @@ NotifyObject NotifyObject::fromJson(const QJsonObject &json)
         .title = Json::text(json["title"]),
         .text = Json::text(json["text"]),
         .btnTitle = Json::text(json["btnTitle"]),
-        .imgUrl = Json::text(json["imgUrl"]),
+        .imgUrl = Json::webAddress(json["imgUrl"]),
     };
 }

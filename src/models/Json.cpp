@@ -19,6 +19,14 @@ QString Json::text(double number)
     return QString::number(number, 'f', QLocale::FloatingPointShortest);
 }
 
+QString Json::webAddress(const QJsonValue &value)
+{
+    const QString address = value.toString().trimmed();
+    const bool web =
+        address.startsWith("http://", Qt::CaseInsensitive) || address.startsWith("https://", Qt::CaseInsensitive);
+    return web ? address : QString();
+}
+
 double Json::number(const QJsonValue &value)
 {
     return value.isString() ? number(value.toString()) : value.toDouble();

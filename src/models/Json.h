@@ -13,6 +13,9 @@ QString text(const QJsonValue &value);
 /// The shortest decimal form, without exponent or grouping: 350, 99.5.
 QString text(double number);
 
+/// The text if it is an http or https address, else empty: no server gets to name a file on the device.
+QString webAddress(const QJsonValue &value);
+
 /// Always finite.
 double number(const QJsonValue &value);
 double number(const QString &text);

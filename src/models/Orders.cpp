@@ -33,7 +33,7 @@ HistoryProductObject HistoryProductObject::fromJson(const QJsonObject &json)
         .hasModifiers = !json["modifiers"].toArray().isEmpty(),
         .externalId = Json::text(properties["externalId"]),
         .nameValue = Json::text(properties["nameValue"]),
-        .imageUrl = Json::text(properties["imageUrl"]),
+        .imageUrl = Json::webAddress(properties["imageUrl"]),
     };
 }
 

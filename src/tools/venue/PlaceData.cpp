@@ -1,5 +1,6 @@
 #include "tools/venue/PlaceData.h"
 
+#include "models/Json.h"
 #include "tools/Settings.h"
 #include "tools/venue/PickUpWindow.h"
 #include "tools/venue/VenueDocument.h"
@@ -54,7 +55,7 @@ QString PlaceData::currencyCode() const
 
 QString PlaceData::getImageURL(const QString &imageId) const
 {
-    return m_document->images.value(imageId);
+    return Json::webAddress(m_document->images.value(imageId));
 }
 
 QString PlaceData::syncSystem() const

@@ -13,6 +13,7 @@ const QByteArray VENUE = R"({
         "MODE_DRULIO_HALL_ENABLE_FLOOR": "Y", "MODE_DRULIO_HALL_REQUIRED_INPUT_HOUSE": "N",
         "MODE_DRULIO_HALL_ORDER_DISCOUNT": "7.5", "MODE_DRULIO_HALL_SECTION_TYPE": "", "VK": "unprefixed"},
     "syncSystem": "till",
+    "images": {"web": "https:\/\/example.org/a.png", "local": "file:/etc/a.png"},
     "modules": {
         "A": {"elements": {"9": {"Id": "9"}, "2": {"id": 2}}},
         "B": {"data": {"id": "44", "site": "", "phone": 0, "email": "0"}},
@@ -42,6 +43,8 @@ private Q_SLOTS:
         QCOMPARE(m_place.version(), 12);
         QCOMPARE(m_place.id(), 44);
         QVERIFY(!m_place.canSite() && !m_place.canCall() && m_place.canEmail());
+        QCOMPARE(m_place.getImageURL("web"), "https://example.org/a.png");
+        QCOMPARE(m_place.getImageURL("local"), "");
         QCOMPARE(m_place.getInternalId("31"), "d");
         QCOMPARE(m_place.getItemIdForFavorite("d").toJson(), QJsonValue(31));
 
