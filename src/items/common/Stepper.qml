@@ -6,6 +6,7 @@ Row {
     id: stepper
 
     required property string colors
+    property alias minusEnabled: minusButton.enabled
 
     signal minus
     signal plus

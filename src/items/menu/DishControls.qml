@@ -10,6 +10,8 @@ Item {
     // The style that holds `counter`, `button` and `button2`.
     property string colors: "RootItems.item"
     property real buttonWidth: Resizer.value(220)
+    // Puts the badge before the buttons.
+    property bool countFirst: false
 
     signal add
     signal remove
@@ -21,6 +23,7 @@ Item {
         id: addButton
 
         objectName: "add"
+        x: controls.countFirst ? controls.width - width : 0
         width: controls.buttonWidth
         height: parent.height
         visible: !controls.offer.stepping
@@ -40,7 +43,7 @@ Item {
 
     Item {
         objectName: "count"
-        x: addButton.width + Resizer.value(16)
+        x: (controls.countFirst ? 0 : addButton.width) + Resizer.value(16)
         anchors.verticalCenter: parent.verticalCenter
         width: simple.width
         height: simple.height

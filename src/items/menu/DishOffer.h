@@ -21,6 +21,7 @@ struct DishOffer {
 public:
     /// Whether minus and plus stand in place of the add button.
     bool isStepping() const { return count > 0 && !multiple; }
+    bool operator==(const DishOffer &) const = default;
 
     QString dishId;
     QString title;

@@ -101,7 +101,7 @@ DishOffer DishOffers::withOwnPrice(const ElementObject &dish, bool multiple) con
 {
     DishOffer offer = describe(dish, multiple);
     if (offer.count >= 2) {
-        offer.price = withSign(double(Money::toHundredths(dish.price)) * offer.count / 100);
+        offer.price = withSign(Money::times(dish.price, offer.count));
     } else if (multiple) {
         offer.price = priceFrom(dish.priceFrom.value_or(0) != 0 ? *dish.priceFrom : dish.price);
     } else {

@@ -36,3 +36,8 @@ qint64 Money::toHundredths(double value)
     constexpr double limit = 1e10;
     return std::isnan(value) ? 0 : std::llround(std::clamp(value, -limit, limit) * 100);
 }
+
+double Money::times(double price, int units)
+{
+    return double(toHundredths(price)) * units / 100;
+}

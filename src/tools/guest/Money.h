@@ -16,5 +16,7 @@ QString withSign(const QString &sum, const QString &currency);
 /// `toPrice` with the currency sign.
 QString priceWithSign(double value, const QString &currency);
 qint64 toHundredths(double value);
+/// The price of several units, without binary noise.
+double times(double price, int units);
 
 } // namespace Money

@@ -1,7 +1,27 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Venue.Controls
+import Venue.Items
 import Venue.Views
 
-// TODO: outline only.
-Item {
+FrameSkin {
+    id: view
+
     required property MyFavoritesFrame frame
+
+    colors: "RootMyFavorites"
+
+    ScrollList {
+        objectName: "dishes"
+        anchors.fill: parent
+        model: view.frame.rows
+
+        delegate: FavoriteItem {
+            required property int index
+
+            width: view.width
+            onAdd: view.frame.add(index)
+            onRemove: view.frame.remove(index)
+        }
+    }
 }

@@ -83,7 +83,7 @@ BasketRow BasketFrame::rowAt(int row) const
     const BasketLineObject line = m_basket.dataAsArray().value(row);
     const ElementObject *dish = m_place.getItem(line.id);
     // A line at 0 shows what putting it back would cost.
-    const double cost = double(Money::toHundredths(line.price)) * std::max(line.amount, 1) / 100;
+    const double cost = Money::times(line.price, std::max(line.amount, 1));
     return {
         .dishId = line.id,
         .title = dish ? m_translates.hashToText(dish->name) : QString(),

@@ -1,7 +1,9 @@
 import QtQuick
+import Venue.Items
 import Venue.Views
 
-// TODO: outline only.
-Item {
+DishCarousel {
     required property DetailedItemFrame frame
+
+    pages: frame.pages
 }
