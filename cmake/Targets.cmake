@@ -31,6 +31,10 @@ function(venue_add_library target)
     venue_find_files(sources FOLDERS ${arg_FOLDERS} ENDINGS h cpp)
     add_library(${target} STATIC ${sources})
     target_precompile_headers(${target} REUSE_FROM venue-pch-${arg_PRECOMPILE})
+
+    # AUTOMOC looks for new headers only when one of the folder's CMake files has changed, so the list counts as one.
+    file(CONFIGURE OUTPUT ${target}-sources.txt CONTENT "${sources}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${target}-sources.txt)
 endfunction()
 
 # A library that is also a QML module, of all C++ and QML files below FOLDERS.

@@ -4,6 +4,13 @@ import QtQuick
 // The pictures that are needed before any theme has been downloaded.
 QtObject {
     readonly property url splash: "qrc:/assets/splash.svg"
+    readonly property url about_call: "qrc:/assets/about_call.svg"
+    readonly property url about_site: "qrc:/assets/about_site.svg"
+    readonly property url about_email: "qrc:/assets/about_email.svg"
+    readonly property url about_chat: "qrc:/assets/about_chat.svg"
+    readonly property url about_camera: "qrc:/assets/about_camera.svg"
+    readonly property url fold: "qrc:/assets/fold.svg"
+    readonly property url unfold: "qrc:/assets/unfold.svg"
     readonly property url error: "qrc:/assets/error.svg"
     readonly property url close: "qrc:/assets/close.svg"
     readonly property url no_connection: "qrc:/assets/no_connection.svg"

@@ -3,6 +3,7 @@ import Venue.Controls
 
 FilledButton {
     property alias source: icon.source
+    property alias fallback: icon.fallback
 
     Picture {
         id: icon

@@ -3,8 +3,25 @@
 #include "look/Look.h"
 #include "tools/storage/FileManager.h"
 
+#include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+
+namespace {
+
+QImage withRoundedTop(const QImage &image, double radius)
+{
+    QImage rounded(image.size(), QImage::Format_ARGB32_Premultiplied);
+    rounded.fill(Qt::transparent);
+    QPainter painter(&rounded);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(image);
+    painter.drawRoundedRect(QRectF(0, 0, image.width(), image.height() + radius), radius, radius);
+    return rounded;
+}
+
+} // namespace
 
 Picture::Picture(QQuickItem *parent)
     : QQuickItem(parent)
@@ -122,7 +139,10 @@ QSGNode *Picture::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     if (std::exchange(m_imageChanged, false) || !node) {
         delete node;
         node = window()->createImageNode();
-        node->setTexture(window()->createTextureFromImage(m_image, QQuickWindow::TextureCanUseAtlas));
+        const double shownWidth = QSizeF(m_image.size()).scaled(size(), Qt::KeepAspectRatio).width();
+        const bool rounded = m_topRadius > 0 && shownWidth > width() - m_topRadius;
+        const QImage image = rounded ? withRoundedTop(m_image, m_topRadius * m_image.width() / shownWidth) : m_image;
+        node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
         node->setOwnsTexture(true);
         node->setFiltering(QSGTexture::Linear);
     }

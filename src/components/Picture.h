@@ -22,6 +22,8 @@ class Picture : public QQuickItem, private PictureWaiter
     Q_PROPERTY(QString storedSource MEMBER m_storedSource NOTIFY sourceChanged)
     /// Fills the item and crops what overflows, instead of fitting into it.
     Q_PROPERTY(bool cover MEMBER m_cover NOTIFY sourceChanged)
+    /// Rounds the two upper corners of a picture that spans the item's width.
+    Q_PROPERTY(double topRadius MEMBER m_topRadius NOTIFY sourceChanged)
     Q_PROPERTY(bool loading READ isLoading NOTIFY statusChanged)
     /// Whether a picture shows, be it the fallback.
     Q_PROPERTY(bool ready READ isReady NOTIFY statusChanged)
@@ -58,6 +60,7 @@ private:
     QUrl m_fallback;
     QString m_storedSource;
     bool m_cover = false;
+    double m_topRadius = 0;
 
     FileManager *m_files = nullptr;
     PictureCache::Request m_request;

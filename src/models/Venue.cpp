@@ -14,7 +14,16 @@ DataVersionObject DataVersionObject::fromJson(const QJsonObject &json)
 
 int WorkDayObject::dayOfWeek() const
 {
-    static const QString prefix = "MODE_DRULIO_HALL_WORK_TIME_";
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+        if (dayWeekCode == codeOf(day)) {
+            return day;
+        }
+    }
+    return 0;
+}
+
+QString WorkDayObject::codeOf(int dayOfWeek)
+{
     static const QStringList days{"MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY", "SUNDAY"};
-    return dayWeekCode.startsWith(prefix) ? static_cast<int>(days.indexOf(dayWeekCode.mid(prefix.size()))) + 1 : 0;
+    return "MODE_DRULIO_HALL_WORK_TIME_" + days.value(dayOfWeek - 1);
 }

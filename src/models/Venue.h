@@ -55,6 +55,8 @@ struct WorkDayObject {
 
     /// 1 for Monday to 7 for Sunday, as QDate counts; 0 when the code names no weekday.
     int dayOfWeek() const;
+    /// The way back; a day's code is also the text key of its name.
+    static QString codeOf(int dayOfWeek);
 };
 
 /// Seconds since local midnight; past 24 hours while yesterday's opening hours still run.

@@ -1,0 +1,38 @@
+import QtQuick
+import Venue.Controls
+import Venue.Items
+
+// A tile of the gallery.
+RippleArea {
+    id: tile
+
+    required property galleryTile record
+
+    signal failed
+
+    objectName: "tile:" + record.pictureId
+    colors: "RootPlace.gallery"
+
+    Picture {
+        id: picture
+
+        objectName: "picture"
+        anchors.fill: parent
+        source: tile.record.preview
+        fallback: Theme.noItem("ICON")
+        onStatusChanged: {
+            if (failed) {
+                tile.failed();
+            }
+        }
+    }
+
+    Label {
+        objectName: "loading"
+        anchors.centerIn: parent
+        visible: picture.loading && !picture.ready
+        text: Translates.hashToText("ImageLoad.label.title.download")
+        size: "middle"
+        color: Theme.color("RootPlace.gallery.font")
+    }
+}

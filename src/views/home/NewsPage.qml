@@ -1,0 +1,41 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Venue.Controls
+import Venue.Items
+import Venue.Views
+
+Item {
+    id: page
+
+    required property PlaceFrame frame
+
+    objectName: "news"
+
+    ScrollList {
+        id: list
+
+        objectName: "cards"
+        anchors.fill: parent
+        anchors.leftMargin: spacing
+        anchors.rightMargin: spacing
+        topMargin: spacing
+        bottomMargin: spacing
+        spacing: Resizer.value(30)
+        model: page.frame.news
+
+        delegate: News {
+            required property int index
+
+            width: list.width
+            onClicked: page.frame.openNews(record.newsId)
+        }
+    }
+
+    Label {
+        objectName: "empty"
+        anchors.centerIn: parent
+        visible: page.frame.news.count === 0
+        text: Translates.hashToText("RootPlace.label.message.newsEmpty")
+        color: Theme.color("RootPlace.font")
+    }
+}
