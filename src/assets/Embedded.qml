@@ -17,4 +17,10 @@ QtObject {
     readonly property url review_star: "qrc:/assets/review_star.svg"
     readonly property url review_star_active: "qrc:/assets/review_star_active.svg"
     readonly property url messenger_close: "qrc:/assets/messenger_close.svg"
+    readonly property url header_back: "qrc:/assets/header_back.svg"
+    readonly property url header_options: "qrc:/assets/header_options.svg"
+    readonly property url header_basket: "qrc:/assets/header_basket.svg"
+    readonly property url header_bucket: "qrc:/assets/header_bucket.svg"
+    readonly property url wheel_up: "qrc:/assets/wheel_up.svg"
+    readonly property url wheel_down: "qrc:/assets/wheel_down.svg"
 }

@@ -1,22 +1,32 @@
 #pragma once
 
 #include "components/Frame.h"
-#include "models/Basket.h"
-#include "models/Dialogs.h"
 #include "models/MessageObject.h"
 
-// TODO: outline only.
+#include <QTimer>
+
+/// The toast: one short message along the bottom edge, which goes by itself.
 class Messenger : public Frame
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Frames belong to the application")
+    Q_PROPERTY(QString text READ text NOTIFY changed)
 
 public:
-    explicit Messenger(MainEventDispatcher &dispatcher)
-        : Frame("RootMessenger", dispatcher)
-    {
-    }
+    explicit Messenger(MainEventDispatcher &dispatcher);
 
-    void setData(const MessageObject &) { setVisible(true); }
+    const MessageObject &data() const { return m_data; }
+    /// A message that replaces another gets only the rest of its time.
+    void setData(const MessageObject &data);
+    QString text() const { return m_data.text; }
+
+    Q_INVOKABLE void close();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    MessageObject m_data;
+    QTimer m_timer;
 };
