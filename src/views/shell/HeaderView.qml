@@ -11,7 +11,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        visible: logo.source.toString() === ""
+        visible: String(logo.source) === ""
         color: Theme.color("RootHeader.bg")
     }
 

@@ -27,7 +27,7 @@ Rectangle {
             objectName: "picture"
             width: parent.width
             height: view.height / 3
-            visible: source.toString() !== "" && !failed
+            visible: String(source) !== "" && !failed
             source: view.frame.picture
 
             BusyIndicatorSkin {
