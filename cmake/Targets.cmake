@@ -30,6 +30,8 @@ function(venue_add_library target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "PRECOMPILE" "FOLDERS")
     venue_find_files(sources FOLDERS ${arg_FOLDERS} ENDINGS h cpp)
     add_library(${target} STATIC ${sources})
+    # Otherwise CMake 3.25 runs moc on a new header only once an older source has changed too.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     target_precompile_headers(${target} REUSE_FROM venue-pch-${arg_PRECOMPILE})
 
     # AUTOMOC looks for new headers only when one of the folder's CMake files has changed, so the list counts as one.

@@ -16,7 +16,7 @@ class Driver
 public:
     /// The place in a test from which a step was called.
     struct Caller {
-        Caller(const char *file = __builtin_FILE(), int line = __builtin_LINE())
+        Caller(int line = __builtin_LINE(), const char *file = __builtin_FILE())
             : file(file)
             , line(line)
         {
