@@ -5,7 +5,9 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QJsonDocument>
+#include <QNetworkInformation>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QtWebView>
 
 #include <unistd.h>
@@ -70,6 +72,15 @@ bool hasDisplay()
                                [](const char *name) { return !qEnvironmentVariableIsEmpty(name); });
 }
 
+void watchNetwork(Main &app)
+{
+    if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+        const QNetworkInformation *network = QNetworkInformation::instance();
+        QObject::connect(network, &QNetworkInformation::reachabilityChanged, &app, &Main::onNetworkChange);
+        QObject::connect(network, &QNetworkInformation::transportMediumChanged, &app, &Main::onNetworkChange);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -105,5 +116,7 @@ int main(int argc, char *argv[])
     AppWindow window(app, options.size);
     app.start();
     window.show();
+    // Loading the backend takes time that the start cannot spare, and the start probes the connection itself.
+    QTimer::singleShot(std::chrono::seconds(2), &app, [&app] { watchNetwork(app); });
     return QGuiApplication::exec();
 }

@@ -35,7 +35,10 @@ AppWindow::AppWindow(Main &app, const QSize &size)
         updateArea();
     });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        state == Qt::ApplicationActive ? m_app.onActivateEvent() : m_app.onDeactivateEvent();
+        const bool inFront = state == Qt::ApplicationActive;
+        if (std::exchange(m_inFront, inFront) != inFront) {
+            inFront ? m_app.onActivateEvent() : m_app.onDeactivateEvent();
+        }
     });
     connect(&app, &Main::quitRequested, this, &QWindow::close);
 }

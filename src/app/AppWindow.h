@@ -21,4 +21,5 @@ private:
     void dropFocus();
 
     Main &m_app;
+    bool m_inFront = true; ///< The start counts as the first coming to the front.
 };

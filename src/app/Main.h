@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Handlers.h"
+#include "app/Services.h"
 #include "look/Look.h"
 #include "tools/Stores.h"
 #include "views/Screens.h"
@@ -21,6 +23,7 @@ public:
     bool mobileKeyDownHandler();
     void onActivateEvent();
     void onDeactivateEvent();
+    void onNetworkChange();
 
     Stores &stores() { return m_stores; }
     Look &look() { return m_look; }
@@ -35,4 +38,6 @@ private:
     Look m_look;
     MainEventDispatcher m_dispatcher;
     Screens m_screens;
+    Services m_services;
+    Handlers m_handlers;
 };

@@ -13,6 +13,7 @@ struct ApiClientEvent {
     QByteArray rawData;
     QString errorText;
     QString errorID; ///< "format_error", "undefined_error" or "fault_error"; only with API_REQUEST_FAIL.
+    bool wasSent = false; ///< Whether the request left the device, so that it may have taken effect.
     bool status = false; ///< Whether the probe reached the web.
 
     QString toString() const;

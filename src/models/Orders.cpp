@@ -17,7 +17,7 @@ PaymentInfoObject PaymentInfoObject::fromJson(const QJsonObject &json)
     const int status = Json::text(json["status"]).toInt(&hasStatus);
     return {
         .can_pay = Json::isSet(json["can_pay"]),
-        .status = hasStatus ? status : -1,
+        .status = hasStatus ? status : Unknown,
         .can_cancel = Json::isSet(json["can_cancel"]),
         .can_change_paysystem = Json::isSet(json["can_change_paysystem"]),
     };

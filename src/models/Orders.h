@@ -18,9 +18,10 @@ struct CreatedOrderObject {
 /// The bank's payment state of an order.
 struct PaymentInfoObject {
     static constexpr int Paid = 0;
+    static constexpr int Unknown = -1; ///< The answer gives no status: a garbled one must never read as paid.
 
     bool can_pay = false;
-    int status = -1; ///< -1 when the answer gives none, so that a garbled answer never reads as paid.
+    int status = Unknown;
     bool can_cancel = false;
     bool can_change_paysystem = false;
 

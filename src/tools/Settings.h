@@ -17,6 +17,8 @@ public:
     QString os() const { return m_os; }
     bool isIos() const { return m_os.contains("iOS"); }
     bool isAndroid() const { return m_os.contains("Android"); }
+    /// The strip at the top of the window that the screens leave free, in pixels.
+    double statusBarHeight() const { return isIos() ? 40 : 0; }
     /// The JSON text by which every request describes the app and the device.
     QString clientInfo(const QString &deviceId) const;
 

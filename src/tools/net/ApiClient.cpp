@@ -81,7 +81,8 @@ void ApiClient::apiRequest(const RequestObject &request)
     body->setParent(reply);
     reply->setParent(this);
     m_running.insert(requestId(request), reply);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, request] { finishRequest(reply, request); });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, request, body] { finishRequest(reply, request, body->atEnd()); });
 }
 
 void ApiClient::cancelRequest(const QString &mUid)
@@ -91,7 +92,7 @@ void ApiClient::cancelRequest(const QString &mUid)
     }
 }
 
-void ApiClient::finishRequest(QNetworkReply *reply, const RequestObject &request)
+void ApiClient::finishRequest(QNetworkReply *reply, const RequestObject &request, bool wasSent)
 {
     m_running.remove(requestId(request), reply);
     reply->deleteLater();
@@ -105,6 +106,7 @@ void ApiClient::finishRequest(QNetworkReply *reply, const RequestObject &request
     }
     event.mUid = requestId(request);
     event.request = request;
+    event.wasSent = wasSent;
     Q_EMIT apiEvent(event);
 }
 

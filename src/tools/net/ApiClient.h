@@ -36,7 +36,7 @@ Q_SIGNALS:
     void apiEvent(const ApiClientEvent &event);
 
 private:
-    void finishRequest(QNetworkReply *reply, const RequestObject &request);
+    void finishRequest(QNetworkReply *reply, const RequestObject &request, bool wasSent);
     void finishProbe();
 
     QNetworkAccessManager &m_network;

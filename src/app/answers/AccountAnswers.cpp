@@ -1,0 +1,106 @@
+#include "app/answers/AccountAnswers.h"
+
+#include "app/Services.h"
+#include "models/Json.h"
+#include "tools/Stores.h"
+#include "views/Screens.h"
+
+namespace {
+
+AccountAddressObject addressSentWith(const RequestObject &request)
+{
+    return {request.data["address"].toObject()};
+}
+
+} // namespace
+
+AccountAnswers::AccountAnswers(const Context &context, AnswerHandler &handler)
+    : Area(context)
+{
+    const auto toast = [this](const QString &text) {
+        return [this, text](const auto &) { m_services.prompts.toast(text); };
+    };
+    const auto undoFavorite = [this](const ApiClientEvent &event) { markFavorite(event.request, false); };
+
+    handler.onSuccess("cus700", [this](const ApiClientEvent &event) { favoritesRead(event.data.data); });
+    handler.onError({"cus701"}, toast("RootMessenger.text.couldntGetfavorites"));
+    handler.onSuccess("cus600", [this](const ApiClientEvent &event) { markFavorite(event.request, true); });
+    handler.onError({"cus601", "cus602"}, undoFavorite);
+    handler.onUnusable("UpdateFavoriteItem", undoFavorite);
+
+    handler.onSuccess("cus800", [this](const ApiClientEvent &event) { addressesRead(event.data.data); });
+    handler.onError({"cus801"}, [this](const auto &) { m_stores.user.checkedMyAddresses = false; });
+    handler.onSuccess("cus900", [this](const ApiClientEvent &event) {
+        m_stores.user.myAddresses.append(addressSentWith(event.request));
+    });
+    handler.onError({"cus901", "cus902"}, toast("RootMessenger.text.couldntSaveAddress"));
+    handler.onSuccess("cus1000", [this](const ApiClientEvent &event) { addressDeleted(event.request); });
+    handler.onError({"cus1001", "cus1002"}, toast("RootMessenger.text.couldntDeleteAddress"));
+
+    handler.onSuccess("cus300", [this](const ApiClientEvent &event) { ordersRead(event.data.data); });
+    handler.onSuccess("cus400", [this](const ApiClientEvent &event) { orderRead(event.data.data); });
+}
+
+void AccountAnswers::favoritesRead(const QJsonObject &payload)
+{
+    QStringList ids;
+    for (const QJsonValue id : payload["items"].toArray()) {
+        ids.append(Json::text(id));
+    }
+    m_stores.user.setMyFavorites(ids);
+}
+
+void AccountAnswers::markFavorite(const RequestObject &request, bool accepted)
+{
+    const bool wanted = request.data["enabled"].toBool();
+    m_stores.user.addToMyFavorites(Json::text(request.data["item"]), accepted ? wanted : !wanted);
+}
+
+void AccountAnswers::addressesRead(const QJsonObject &payload)
+{
+    m_stores.user.checkedMyAddresses = true;
+    m_stores.user.myAddresses = Json::list<AccountAddressObject>(payload["items"]);
+    if (m_services.pages.isCurrent(m_screens.RootOrder)) {
+        m_services.dispatcher.dispatch("ROOT_ORDER", "CHOOSE_ADDRESS");
+    } else if (m_services.pages.isCurrent(m_screens.RootMyAddresses)) {
+        m_screens.RootMyAddresses.fillLayout();
+    }
+}
+
+void AccountAnswers::addressDeleted(const RequestObject &request)
+{
+    QList<AccountAddressObject> &addresses = m_stores.user.myAddresses;
+    const QJsonObject deleted = addressSentWith(request).addressValue;
+    // The list may have changed since the guest pointed at a place in it.
+    qsizetype position = std::exchange(m_stores.user.addressToDelete, {}).pos;
+    if (addresses.value(position).addressValue != deleted) {
+        position = std::ranges::find(addresses, deleted, &AccountAddressObject::addressValue) - addresses.begin();
+    }
+    if (position >= 0 && position < addresses.size()) {
+        addresses.removeAt(position);
+    }
+    m_screens.RootMyAddresses.fillLayout();
+}
+
+void AccountAnswers::ordersRead(const QJsonObject &payload)
+{
+    MyOrdersFrame &history = m_screens.RootMyOrders;
+    const int offset = Json::integer(history.frameData().offset + Json::number(payload["amount"]));
+    m_stores.user.ordersCount = Json::integer(payload["totalAmount"]);
+    if (history.isVisible()) {
+        history.frameData().offset = offset;
+    } else {
+        m_stores.user.orders.clear();
+        m_services.pages.pushFrame(history, {.header = "RootHeader.title.RootMyOrders", .offset = offset});
+    }
+    history.addNewItems(Json::list<HistoryOrderObject>(payload["items"]));
+}
+
+void AccountAnswers::orderRead(const QJsonObject &payload)
+{
+    if (const QJsonValue item = payload["item"]; item.isObject()) {
+        m_services.pages.pushOrRenew(
+            m_screens.RootMyOrder,
+            {.header = "RootHeader.title.RootMyOrder", .order = HistoryOrderObject::fromJson(item.toObject())});
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/answers/AnswerHandler.h"
+
+/// The answers about the guest's favourites, saved addresses and past orders.
+class AccountAnswers : Area
+{
+public:
+    AccountAnswers(const Context &context, AnswerHandler &handler);
+
+private:
+    void favoritesRead(const QJsonObject &payload);
+    void markFavorite(const RequestObject &request, bool accepted);
+    void addressesRead(const QJsonObject &payload);
+    void addressDeleted(const RequestObject &request);
+    void ordersRead(const QJsonObject &payload);
+    void orderRead(const QJsonObject &payload);
+};

@@ -1,0 +1,72 @@
+#include "app/answers/AnswerHandler.h"
+
+#include "app/Services.h"
+#include "components/VisualManager.h"
+#include "views/Screens.h"
+
+AnswerHandler::AnswerHandler(const Context &context)
+    : Area(context)
+{
+}
+
+void AnswerHandler::onSuccess(const QString &code, const Action &action)
+{
+    m_successes.insert(code, action);
+}
+
+void AnswerHandler::onError(const QStringList &codes, const Action &action)
+{
+    for (const QString &code : codes) {
+        m_errors.insert(code, action);
+    }
+}
+
+void AnswerHandler::onUnusable(const QString &method, const Action &action)
+{
+    m_unusable.insert(method, action);
+}
+
+void AnswerHandler::apiHandler(const ApiClientEvent &event)
+{
+    if (event.type == ApiClientEvent::API_INTERNET_CONNECTION_STATUS) {
+        m_services.connectivity.takeReport(event.status);
+        return;
+    }
+    m_services.registry.settle(event.mUid, [this, &event] { act(event); });
+    // A request that follows from this one has taken the wait box over by now.
+    if (BusyFrame &waitBox = m_screens.RootBusy; waitBox.isVisible() && waitBox.frameData().mUid == event.mUid) {
+        VisualManager::hideElement(waitBox);
+    }
+}
+
+void AnswerHandler::giveUp(const ApiClientEvent &event) const
+{
+    if (const Action action = m_unusable.value(event.request.method)) {
+        action(event);
+    }
+}
+
+void AnswerHandler::act(const ApiClientEvent &event)
+{
+    const auto &actions = event.type == ApiClientEvent::API_REQUEST_SUCCESS ? m_successes : m_errors;
+    if (const Action action = actions.value(event.data.resultCode)) {
+        action(event);
+    } else if (waitsForConnection(event)) {
+        m_services.registry.hold(event.mUid, RespondObject::Waiting::ForInternet);
+    } else {
+        giveUp(event);
+    }
+}
+
+bool AnswerHandler::waitsForConnection(const ApiClientEvent &event) const
+{
+    if (event.errorID != u"fault_error" || m_services.connectivity.status() == Connectivity::Status::Up) {
+        return false;
+    }
+    // An order that has left the device may have been placed: only the guest decides to send it again.
+    if (event.request.method == u"CreateOrder") {
+        return !event.wasSent;
+    }
+    // The connection's return runs the whole start again.
+    return event.request.method != u"GetObject";
+}

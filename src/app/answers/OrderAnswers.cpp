@@ -1,0 +1,93 @@
+#include "app/answers/OrderAnswers.h"
+
+#include "app/Services.h"
+#include "components/VisualManager.h"
+#include "models/Json.h"
+#include "tools/Stores.h"
+#include "views/Screens.h"
+
+OrderAnswers::OrderAnswers(const Context &context, AnswerHandler &handler)
+    : Area(context)
+    , m_handler(handler)
+{
+    const auto failed = [this](const auto &) { orderFailed(); };
+    handler.onSuccess("dgs_500", [this](const ApiClientEvent &event) { orderCreated(event); });
+    handler.onError({"dgs_501", "dgs_502", "dgs_511", "dgs_512", "dgs_521", "dgs_522", "dgs_531", "dgs_541"}, failed);
+    handler.onUnusable("CreateOrder", failed);
+
+    handler.onSuccess("dgs_700", [this](const ApiClientEvent &event) {
+        setServerDiscount(std::clamp(Json::integer(event.data.data["discount"]), 0, 100));
+        announceDiscount();
+    });
+    handler.onError({"dgs_701", "dgs_702", "dgs_703", "dgs_704"}, [this](const auto &) { setServerDiscount(0); });
+}
+
+void OrderAnswers::orderCreated(const ApiClientEvent &event)
+{
+    // The order goes by what was sent: the guest may have changed the form while it waited for the connection.
+    const QJsonObject &sent = event.request.data;
+    if (sent["deliveryService"]["deliveryId"] == DeliverySystemObject::Courier) {
+        m_services.requests.saveAddress();
+    }
+    m_stores.order.data = CreatedOrderObject::fromJson(event.data.data["item"].toObject());
+
+    if (sent["paySystem"]["id"] != PaySystemObject::Card) {
+        m_stores.user.shortChange.clear();
+        m_services.prompts.tell({.title = "RootAlert.title.order", .message = acceptedMessage()}, "PAY_OK");
+        m_stores.order.clear();
+    } else if (m_stores.order.data.orderId.isEmpty()) {
+        // The order is placed, but without its number there is nothing to ask the bank about.
+        m_handler.giveUp({.request = {.method = "GetPaymentInfo"}});
+    } else {
+        VisualManager::hideElement(m_screens.RootAlert);
+        m_services.requests.getPaymentInfo();
+    }
+    m_stores.basket.clear();
+    m_stores.user.showedDiscontCardAlert = false;
+}
+
+QString OrderAnswers::acceptedMessage() const
+{
+    const Translates &texts = m_stores.translates;
+    if (QString own = texts.hashToText(m_stores.place.orderComleteMessage()); !own.isEmpty()) {
+        return own;
+    }
+    const QString number = m_stores.order.data.orderId;
+    if (number.isEmpty()) {
+        return "RootAlert.text.orderSent";
+    }
+    return Translates::fill(texts.hashToText("RootAlert.text.orderSent.default"), {{"ORDER_ID", number}});
+}
+
+void OrderAnswers::orderFailed()
+{
+    m_screens.RootButtonsMenu.setFrameData({
+        .closing = true,
+        .title = "RootButtonsMenu.title.error",
+        .buttons = {{"RootButtonsMenu.button.title.repeat", "SEND_REQUEST_AGAIN", "CreateOrder"},
+                    {"RootButtonsMenu.button.title.close", "CLOSE"}},
+    });
+}
+
+void OrderAnswers::setServerDiscount(int percent)
+{
+    m_services.saved.saveUser();
+    m_stores.user.serverDiscountForMe = percent;
+    m_stores.basket.setDiscount(m_stores.user.myDiscount());
+    m_screens.RootOrder.checkSum();
+}
+
+void OrderAnswers::announceDiscount()
+{
+    const int discount = m_stores.basket.discount();
+    const bool onForm = m_screens.RootOrder.isVisible() && !m_screens.RootAlert.isVisible() && discount != 0;
+    const QString text = m_stores.translates.hashToText("RootAlert.text.discount");
+    if (discount > m_stores.place.discount() && (onForm || m_screens.RootAuth.isVisible())
+        && Translates::holds(text, {"COUNT"})) {
+        m_services.prompts.tell({
+            .closing = true,
+            .title = "RootAlert.title.discount",
+            .message = Translates::fill(text, {{"COUNT", QString::number(discount)}}),
+        });
+    }
+}

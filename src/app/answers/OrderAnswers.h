@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/answers/AnswerHandler.h"
+
+/// The answers of the order itself, and of the guest's discount.
+class OrderAnswers : Area
+{
+public:
+    OrderAnswers(const Context &context, AnswerHandler &handler);
+
+private:
+    void orderCreated(const ApiClientEvent &event);
+    QString acceptedMessage() const;
+    void orderFailed();
+    void setServerDiscount(int percent);
+    void announceDiscount();
+
+    const AnswerHandler &m_handler;
+};

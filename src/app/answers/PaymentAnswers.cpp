@@ -1,0 +1,129 @@
+#include "app/answers/PaymentAnswers.h"
+
+#include "app/Services.h"
+#include "models/Json.h"
+#include "tools/Stores.h"
+#include "views/Screens.h"
+
+namespace {
+
+MenuButtonObject cashButton()
+{
+    return {"RootButtonsMenu.button.title.money", "PAY_BY_MONEY"};
+}
+
+MenuButtonObject cancelButton()
+{
+    return {"RootButtonsMenu.button.title.cancel", "CANCEL_AN_ORDER"};
+}
+
+ButtonsMenuObject errorMenu(const QString &message, QList<MenuButtonObject> buttons)
+{
+    buttons.append(MenuButtonObject{"RootButtonsMenu.button.title.close", "CLOSE"});
+    return {.closing = true, .title = "RootButtonsMenu.title.error", .message = message, .buttons = buttons};
+}
+
+} // namespace
+
+PaymentAnswers::PaymentAnswers(const Context &context, AnswerHandler &handler)
+    : Area(context)
+{
+    const auto onFailure = [&](const QString &method, const QStringList &codes, void (PaymentAnswers::*offer)()) {
+        const auto action = [this, offer](const auto &) { (this->*offer)(); };
+        handler.onError(codes, action);
+        handler.onUnusable(method, action);
+    };
+
+    handler.onSuccess("ps_alfabank_100",
+                      [this](const ApiClientEvent &event) { stateRead(PaymentInfoObject::fromJson(event.data.data)); });
+    onFailure("GetPaymentInfo", {"ps_alfabank_101", "ps_alfabank_102", "ps_alfabank_103", "ps_alfabank_312"},
+              &PaymentAnswers::bankUnavailable);
+
+    handler.onSuccess("ps_alfabank_600",
+                      [this](const ApiClientEvent &event) { formGiven(Json::text(event.data.data["formUrl"])); });
+    onFailure("GetPaymentForm", {"ps_alfabank_601", "ps_alfabank_602", "ps_alfabank_603"},
+              &PaymentAnswers::formRefused);
+
+    handler.onSuccess("ps_300", [this](const auto &) { changedToCash(); });
+    onFailure("ChangePaySystem", {"ps_301", "ps_311", "ps_312", "ps_321", "ps_322"}, &PaymentAnswers::changeRefused);
+}
+
+void PaymentAnswers::stateRead(const PaymentInfoObject &state)
+{
+    if (state.status == PaymentInfoObject::Unknown && !state.can_pay) {
+        bankUnavailable();
+    } else if (m_screens.RootPay.isVisible()) {
+        showResult(state);
+    } else if (state.can_pay) {
+        m_services.requests.getPaymentForm();
+    } else if (state.status == PaymentInfoObject::Paid) {
+        m_services.prompts.tell({.title = "RootAlert.title.order", .message = "RootAlert.text.alreadyPayed"}, "PAY_OK");
+    } else if (state.status == 1 || state.status == 2) {
+        m_screens.RootButtonsMenu.setFrameData({
+            .title = "RootButtonsMenu.title.order",
+            .message = "RootButtonsMenu.text.payChangeError",
+            .buttons = {cashButton(), cancelButton()},
+        });
+    }
+}
+
+void PaymentAnswers::showResult(const PaymentInfoObject &state)
+{
+    if (state.status == PaymentInfoObject::Paid) {
+        m_screens.RootPay.showMenu(
+            PayMenuObject{.title = "RootPay.title.order", .message = "RootAlert.text.alreadyPayed", .ok = true});
+        return;
+    }
+    m_screens.RootPay.showMenu(PayMenuObject{
+        .title = "RootButtonsMenu.title.error",
+        .message = "RootButtonsMenu.text.couldntPay",
+        .cancel = state.can_cancel,
+        .change = state.can_change_paysystem,
+        .repeat = state.can_pay,
+    });
+}
+
+void PaymentAnswers::formGiven(const QString &url)
+{
+    if (Http::isWebAddress(url)) {
+        m_services.pages.pushOrRenew(m_screens.RootPay, {.header = "RootHeader.title.RootPay", .url = url});
+    } else {
+        formRefused();
+    }
+}
+
+void PaymentAnswers::formRefused()
+{
+    if (!m_screens.RootPay.isVisible()) {
+        bankUnavailable();
+        return;
+    }
+    m_screens.RootPay.showMenu(PayMenuObject{
+        .title = "RootPay.title.error",
+        .message = "RootPay.text.payFailed",
+        .cancel = true,
+        .change = true,
+        .repeat = true,
+    });
+}
+
+void PaymentAnswers::bankUnavailable()
+{
+    const MenuButtonObject repeat{"RootButtonsMenu.button.title.repeat", "SEND_REQUEST_AGAIN", "GetPaymentInfo"};
+    m_screens.RootButtonsMenu.setFrameData(errorMenu("RootButtonsMenu.text.alfaOff", {repeat, cashButton()}));
+}
+
+void PaymentAnswers::changedToCash()
+{
+    m_stores.order.clear();
+    m_services.prompts.tell(
+        {.closing = true, .title = "RootAlert.title.paySystem", .message = "RootAlert.text.paySystem.change"},
+        "BACK_TO_MENU");
+    m_stores.basket.clear();
+}
+
+void PaymentAnswers::changeRefused()
+{
+    m_screens.RootButtonsMenu.setFrameData(
+        errorMenu("RootButtonsMenu.text.payChangeError", {cashButton(), cancelButton()}));
+}

@@ -1,0 +1,162 @@
+#include "app/answers/SignInAnswers.h"
+
+#include "app/Services.h"
+#include "components/VisualManager.h"
+#include "models/Json.h"
+#include "tools/Stores.h"
+#include "views/Screens.h"
+
+using Waiting = RespondObject::Waiting;
+
+SignInAnswers::SignInAnswers(const Context &context, AnswerHandler &handler)
+    : Area(context)
+    , m_handler(handler)
+{
+    const auto unconfirmed = [this](const auto &) { m_stores.user.setAuthorized(false); };
+    const auto refusedWith = [this](const QString &toast) { return [this, toast](const auto &) { refuse(toast); }; };
+
+    handler.onSuccess("cus200", [this](const ApiClientEvent &event) { accountRead(event.data.data); });
+    handler.onSuccess("cas200", [this](const ApiClientEvent &event) { codeSent(event.data.data); });
+    handler.onSuccess("cas300", [this](const ApiClientEvent &event) { tokenCreated(event.data.data); });
+    handler.onSuccess("cas500", unconfirmed);
+    handler.onError({"cus201", "cas501"}, unconfirmed);
+    handler.onError({"cas201", "cas202"}, refusedWith("RootMessenger.text.errorTryLater"));
+    handler.onError({"cas203"}, refusedWith("RootMessenger.text.smsLimited"));
+    handler.onError({"cas301", "cas302", "cas303"}, refusedWith("RootMessenger.text.pinIncorrect"));
+
+    handler.onError({"s152"}, [this](const ApiClientEvent &event) { tokenExpired(event); });
+    handler.onSuccess("cas400", [this](const ApiClientEvent &event) { tokenRefreshed(event.data.data); });
+    handler.onError({"cas401", "cas402", "cas403"}, [this](const auto &) { refreshRefused(); });
+    handler.onUnusable("RefreshToken", [this](const auto &) { dropWaitingRequests(); });
+
+    // The arrow belongs to the box that welcomes a new guest, however that box is closed.
+    QObject::connect(&m_screens.RootAlert, &Frame::visibleChanged, &m_screens, [&screens = m_screens] {
+        if (screens.isAlertImageShown() && !screens.RootAlert.isVisible()) {
+            screens.showAlertImage(false);
+        }
+    });
+}
+
+void SignInAnswers::accountRead(const QJsonObject &payload)
+{
+    User &user = m_stores.user;
+    if (const QJsonValue account = payload["item"]; account.isObject()) {
+        user.clientInfo = account.toObject();
+        user.clientName = Json::text(account["name"]);
+    }
+    user.setAuthorized(true);
+    m_services.requests.getFavorites();
+    m_services.requests.getCustomerDataByPhone();
+}
+
+void SignInAnswers::codeSent(const QJsonObject &payload)
+{
+    const QString session = Json::text(payload["session"]);
+    if (session.isEmpty()) {
+        refuse("RootMessenger.text.errorTryLater");
+        return;
+    }
+    m_stores.user.authSession = session;
+    m_services.saved.saveUser();
+    m_services.prompts.toast("RootMessenger.text.pinSent");
+}
+
+void SignInAnswers::tokenCreated(const QJsonObject &payload)
+{
+    if (!takeTokens(payload)) {
+        refuse("RootMessenger.text.errorTryLater");
+        return;
+    }
+    VisualManager::hideInterfaceList({&m_screens.RootAuth, &m_screens.RootBusy});
+    if (Json::isSet(payload["isNewUser"])) {
+        m_services.prompts.tell(
+            {.closing = true, .title = "RootAlert.title.auth", .message = "RootAlert.text.auth.first"});
+        m_screens.showAlertImage(true);
+    } else {
+        m_services.prompts.toast("RootMessenger.text.auth");
+    }
+    if (!m_stores.user.clientName.isEmpty()) {
+        m_services.requests.setName();
+    }
+    m_services.requests.getFavorites();
+}
+
+void SignInAnswers::refuse(const QString &toast)
+{
+    m_stores.user.setAuthorized(false);
+    m_services.prompts.toast(toast);
+}
+
+bool SignInAnswers::takeTokens(const QJsonObject &payload)
+{
+    const QString token = Json::text(payload["token"]);
+    if (token.isEmpty()) {
+        return false;
+    }
+    User &user = m_stores.user;
+    user.authToken = token;
+    user.authRefreshToken = Json::text(payload["refreshToken"]);
+    m_services.saved.saveUser();
+    user.setAuthorized(true);
+    return true;
+}
+
+void SignInAnswers::tokenExpired(const ApiClientEvent &event)
+{
+    RequestRegistry &registry = m_services.registry;
+    const RequestRegistry::Entry *entry = registry.find(event.mUid);
+    if (!entry || event.request.method == u"DeleteToken") {
+        return; // Nothing is left to do, and a guest who has signed out is not to be asked to sign in.
+    }
+    if (event.request.method == u"RefreshToken") {
+        refreshRefused();
+        return;
+    }
+    if (entry->refreshed) {
+        m_handler.giveUp(event); // Or a server that rejects every token would keep the two requests going for ever.
+        return;
+    }
+
+    registry.hold(event.mUid, Waiting::ForRefresh);
+    if (registry.findMethod("RefreshToken")) {
+        return;
+    }
+    const bool refreshedMeanwhile = event.request.data["isSigned"].toBool() && !m_stores.user.authToken.isEmpty()
+        && event.request.data["token"] != m_stores.user.authToken;
+    if (refreshedMeanwhile) {
+        registry.resendAfterRefresh();
+    } else {
+        m_services.requests.refreshToken();
+    }
+}
+
+void SignInAnswers::tokenRefreshed(const QJsonObject &payload)
+{
+    if (takeTokens(payload)) {
+        m_services.registry.resendAfterRefresh();
+    } else {
+        dropWaitingRequests();
+    }
+}
+
+void SignInAnswers::refreshRefused()
+{
+    // First, because undoing a favourite change writes to the account's data.
+    dropWaitingRequests();
+    m_services.requests.cancelAccountRequests();
+    m_stores.user.clearSignIn();
+    m_services.saved.saveUser();
+    VisualManager::showElement(m_screens.RootAuth);
+}
+
+void SignInAnswers::dropWaitingRequests()
+{
+    RequestRegistry &registry = m_services.registry;
+    for (const QString &mUid : registry.waiting(Waiting::ForRefresh)) {
+        if (const RequestRegistry::Entry *entry = registry.find(mUid)) {
+            const ApiClientEvent event{.mUid = mUid, .request = entry->request};
+            registry.cancel(mUid);
+            m_handler.giveUp(event);
+        }
+    }
+}

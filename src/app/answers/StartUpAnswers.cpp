@@ -1,0 +1,71 @@
+#include "app/answers/StartUpAnswers.h"
+
+#include "app/Services.h"
+#include "tools/Stores.h"
+#include "views/Screens.h"
+
+using Status = Connectivity::Status;
+
+StartUpAnswers::StartUpAnswers(const Context &context, AnswerHandler &handler)
+    : Area(context)
+{
+    handler.onSuccess("gs2_300", [this](const ApiClientEvent &event) {
+        m_services.startUp.takeVersions(DataVersionObject::fromJson(event.data.data));
+    });
+    handler.onError({"gs2_301", "gs2_302", "gs2_303", "gs2_305"},
+                    [this](const auto &) { m_services.startUp.showFailure("downloadError"); });
+    handler.onUnusable("GetObject", [this](const ApiClientEvent &event) { requestFailed(event); });
+
+    handler.onSuccess("pms_300", [this](const auto &) { m_services.push.tokenSaved(); });
+    handler.onSuccess("pms_400", [this](const ApiClientEvent &event) { showMessage(event.data.data); });
+
+    QObject::connect(&m_services.connectivity, &Connectivity::reported,
+                     [this](Status before) { connectionReported(before); });
+}
+
+void StartUpAnswers::requestFailed(const ApiClientEvent &event)
+{
+    if (!m_services.registry.find(event.mUid)) {
+        return; // A newer start is on its way.
+    }
+    const Status status = m_services.connectivity.status();
+    if (status == Status::Down) {
+        m_services.startUp.showFailure("noConnection");
+    } else if (status == Status::Unchecked && event.errorID == u"fault_error") {
+        m_services.startUp.showFailure("autoContinueAfterConnect");
+    } else {
+        m_services.startUp.showFailure("serverError");
+    }
+}
+
+void StartUpAnswers::connectionReported(Status before)
+{
+    StartUp &startUp = m_services.startUp;
+    if (m_services.connectivity.status() == Status::Down) {
+        if (!startUp.isOver()) {
+            startUp.showFailure("autoContinueAfterConnect");
+        } else if (before != Status::Unchecked) {
+            m_services.prompts.toast("RootMessenger.text.disconnected");
+        }
+        return;
+    }
+
+    if (startUp.isOver()) {
+        m_services.registry.resendAfterConnect();
+        if (before == Status::Down) {
+            m_services.prompts.toast("RootMessenger.text.connected");
+        }
+    } else if (before != Status::Unchecked || !startUp.isRunning()) {
+        // The first report tells a running start nothing new; a later one may mean that the network has changed.
+        startUp.appComplete();
+    }
+    m_stores.files.reLoadSources();
+}
+
+void StartUpAnswers::showMessage(const QJsonObject &payload)
+{
+    const auto message = NotifyObject::fromJson(payload);
+    if (!message.title.isEmpty() || !message.text.isEmpty() || !message.imgUrl.isEmpty()) {
+        m_screens.RootNotify.setFrameData(message);
+    }
+}

@@ -1,0 +1,87 @@
+#include "app/commands/AccountCommands.h"
+
+#include "app/Services.h"
+#include "models/Commands.h"
+#include "tools/Stores.h"
+#include "tools/guest/Money.h"
+#include "views/Screens.h"
+
+AccountCommands::AccountCommands(const Context &context, CommandHandler &handler)
+    : Area(context)
+{
+    handler.on("ROOT_SIDE", "SHOW_MY_ORDERS", [this] {
+        m_stores.user.orders.clear();
+        openPage(m_screens.RootMyOrders, "RootHeader.title.RootMyOrders");
+        m_services.requests.getOrders(0);
+    });
+    handler.on<int>("ROOT_MY_ORDERS", "LOAD", [this](int offset) { m_services.requests.getOrders(offset); });
+    handler.on<Id>("ROOT_MY_ORDERS", "SHOW_MY_ORDER_IN_DETAILES",
+                   [this](const Id &order) { m_services.requests.getOrderById(order); });
+    handler.on<HistoryOrderObject>("ROOT_MY_ORDER", "MY_ORDER_REPEAT",
+                                   [this](const HistoryOrderObject &order) { repeatOrder(order); });
+    handler.on("ROOT_ALERT", "YES_RENEW_BASKET", [this] {
+        m_stores.basket.clear();
+        m_services.dispatcher.dispatch("ROOT_MY_ORDER", "MY_ORDER_REPEAT", m_stores.order.myOrder);
+    });
+    handler.on<ReviewObject>("ROOT_REVIEW", "SEND",
+                             [this](const ReviewObject &review) { m_services.requests.sendOrderReview(review); });
+
+    handler.on("ROOT_SIDE", "SHOW_MY_ADDRESSES", [this] {
+        openPage(m_screens.RootMyAddresses, "RootHeader.title.RootMyAddresses");
+        m_services.requests.getAddresses();
+    });
+    handler.on<AddressRowObject>("ROOT_MY_ADDRESSES", "REMOVE_ADDRESS", [this](const AddressRowObject &row) {
+        m_services.prompts.ask({.title = "RootAlert.title.address", .message = "RootAlert.text.removeAddress"},
+                               "YES_REMOVE_ADDRESS", QVariant::fromValue(row));
+    });
+    handler.on<AddressRowObject>("ROOT_ALERT", "YES_REMOVE_ADDRESS", [this](const AddressRowObject &row) {
+        m_stores.user.addressToDelete = row;
+        m_services.requests.deleteAddress(row.item);
+    });
+
+    handler.on("ROOT_SIDE", "SHOW_MY_FAVORITIES", [this] {
+        openPage(m_screens.RootMyFavorites, "RootHeader.title.RootMyFavorites");
+        m_services.requests.getFavorites(RequestCatalogue::WaitBox::Shown);
+    });
+    handler.on<FavoriteChangeObject>("ROOT_ITEM", "ADD_ITEM_TO_FAVORITES",
+                                     [this](const FavoriteChangeObject &change) { changeFavorite(change); });
+}
+
+void AccountCommands::openPage(Page &page, const QString &header)
+{
+    if (!page.isVisible()) {
+        m_services.pages.removeTopmost(page);
+    }
+    m_services.pages.pushOrRenew(page, {.header = header});
+}
+
+void AccountCommands::repeatOrder(const HistoryOrderObject &order)
+{
+    m_stores.order.myOrder = order;
+    if (m_stores.basket.totalAmount() > 0) {
+        m_services.prompts.ask({.title = "RootAlert.title.basket", .message = "RootAlert.text.repeatClearBasket"},
+                               "YES_RENEW_BASKET");
+        return;
+    }
+    m_services.pages.removeAll(m_screens.RootBasket);
+    m_services.pages.removeAll(m_screens.RootOrder);
+
+    const PlaceData &place = m_stores.place;
+    for (const HistoryProductObject &product : order.items) {
+        const QString id = order.orderType.isEmpty() ? product.productId : place.getInternalId(product.externalId);
+        if (const ElementObject *dish = place.getItem(id); dish && product.amount > 0) {
+            m_stores.basket.addElement({.id = id, .price = dish->price, .count = product.amount});
+        }
+    }
+    m_services.dispatcher.dispatch("ROOT_BASKET", "OPEN");
+    if (Money::toHundredths(order.appPriceWODiscount) != Money::toHundredths(m_stores.basket.price())) {
+        m_services.prompts.toast("RootMessenger.text.repeatPriceDifferent");
+    }
+}
+
+void AccountCommands::changeFavorite(const FavoriteChangeObject &change)
+{
+    const Id item = m_stores.place.getItemIdForFavorite(change.id);
+    m_stores.user.favoriteItem = {item, change.status};
+    m_services.requests.updateFavoriteItem(item, change.status);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/Area.h"
+#include "app/commands/CommandHandler.h"
+
+class Page;
+struct FavoriteChangeObject;
+struct HistoryOrderObject;
+
+/// The commands about the guest's past orders, saved addresses and favourites, and the review of an order.
+class AccountCommands : Area
+{
+public:
+    AccountCommands(const Context &context, CommandHandler &handler);
+
+private:
+    void openPage(Page &page, const QString &header);
+    void repeatOrder(const HistoryOrderObject &order);
+    void changeFavorite(const FavoriteChangeObject &change);
+};

@@ -1,0 +1,110 @@
+#include "app/commands/OrderCommands.h"
+
+#include "app/Services.h"
+#include "tools/Stores.h"
+#include "tools/guest/Money.h"
+#include "views/Screens.h"
+
+OrderCommands::OrderCommands(const Context &context, CommandHandler &handler)
+    : Area(context)
+{
+    handler.on<QString>("ROOT_ORDER", "SHOW_MESSAGE", [this](const QString &text) { m_services.prompts.toast(text); });
+    handler.on<QString>("ROOT_ORDER", "GET_DISCOUNT", [this](const QString &digits) { takePhone(digits); });
+
+    handler.on("ROOT_ORDER", "SEND_AN_ORDER", [this] { sendAnOrder(); });
+    handler.on("ROOT_ALERT", "YES_WITHOUT_DISCONT_SEND_AN_ORDER", [this] {
+        m_stores.user.showedDiscontCardAlert = true;
+        sendAnOrder();
+    });
+    handler.on("ROOT_ALERT", "NO_SEND_AN_ORDER", [this] { m_stores.user.showedDiscontCardAlert = false; });
+    handler.on("ROOT_ALERT", "YES_SEND_AN_ORDER", [this] { placeOrder(); });
+
+    handler.on("ROOT_ORDER", "NOT_ENOUGH_PRICE_FOR_DELIVERY", [this] { showShortfall(Shortfall::NoDelivery); });
+    handler.on("ROOT_ORDER", "NOT_ENOUGH_PRICE_PAY_DELIVERY", [this] { showShortfall(Shortfall::PaidDelivery); });
+    handler.on("ROOT_BUTTONS_MENU", "SEND_AN_ORDER", [this] { sendAnOrder(); });
+    handler.on("ROOT_BUTTONS_MENU", "BACK_TO_BASKET", [this] { m_services.navigator.backTo(m_screens.RootBasket); });
+
+    for (const char *mType : {"ROOT_ALERT", "ROOT_BUTTONS_MENU"}) {
+        handler.on(mType, "BACK_TO_MENU", [this] { m_services.navigator.goToMenu(); });
+        handler.on<QString>(mType, "SEND_REQUEST_AGAIN", [this](const QString &method) {
+            if (method == u"CreateOrder") {
+                m_services.requests.apiCreateOrder();
+            } else if (method == u"GetPaymentInfo") {
+                m_services.requests.getPaymentInfo();
+            }
+        });
+    }
+}
+
+void OrderCommands::sendAnOrder()
+{
+    User &user = m_stores.user;
+    const bool warned = std::exchange(user.showedDiscontCardAlert, false);
+    if (user.paySystem == PaySystemObject::Card && m_stores.place.showMessageBeforePayByCard() && !warned) {
+        m_services.prompts.ask(
+            {.closing = true, .title = "RootAlert.title.order", .message = "RootAlert.text.payMessage.discounts"},
+            "YES_WITHOUT_DISCONT_SEND_AN_ORDER", {}, "NO_SEND_AN_ORDER");
+    } else if (m_services.startUp.placeIsWorking()) {
+        placeOrder();
+    } else {
+        askWhileClosed();
+    }
+}
+
+void OrderCommands::placeOrder()
+{
+    m_services.requests.apiCreateOrder();
+    m_services.saved.saveUser();
+}
+
+void OrderCommands::askWhileClosed()
+{
+    const auto line = [this](const QString &key, const char *placeholder, const QString &value) {
+        return value.isEmpty() ? value : Translates::fill(m_stores.translates.hashToText(key), {{placeholder, value}});
+    };
+    const AlertObject question{
+        .closing = true,
+        .title = "RootAlert.title.order",
+        .message = "RootAlert.text.placeClosed",
+        .addText1 = line("RootAlert.text.openTime", "OPEN_TIME", m_screens.RootPlace.openTime()),
+        .addText2 = line("RootAlert.text.waitForOpen", "TIME_TO_WAIT", m_screens.RootPlace.timeToWait()),
+        .addText3 = "RootAlert.text.continueOrder",
+    };
+    m_services.prompts.ask(question, "YES_SEND_AN_ORDER");
+}
+
+void OrderCommands::showShortfall(Shortfall kind)
+{
+    const bool paid = kind == Shortfall::PaidDelivery;
+    QString text = m_stores.translates.hashToText(paid ? "RootButtonsMenu.text.notEnoughPayDelivery"
+                                                       : "RootButtonsMenu.text.notEnoughForDelivery");
+    if (Translates::holds(text, {"MIN_ORDER_PRICE", "SHORT_FALL"})
+        && (!paid || Translates::holds(text, {"DELIVERY_PRICE"}))) {
+        const double minimum = m_stores.user.minOrderPrice();
+        const double missing = minimum - m_stores.basket.discountedPrice();
+        text = Translates::fill(text,
+                                {{"MIN_ORDER_PRICE", Money::shortest(minimum)},
+                                 {"SHORT_FALL", Money::withTwoDecimals(missing)},
+                                 {"DELIVERY_PRICE", Money::shortest(m_stores.user.deliveryPrice)}});
+        text.replace("[%CURRENCY%]", m_stores.place.currency());
+    }
+
+    QList<MenuButtonObject> buttons{
+        {"RootButtonsMenu.button.title.menu", "BACK_TO_MENU"},
+        {"RootButtonsMenu.button.title.basket", "BACK_TO_BASKET"},
+        {"RootButtonsMenu.button.title.close", "CLOSE"},
+    };
+    if (paid) {
+        buttons.prepend({"RootButtonsMenu.button.title.applySend", "SEND_AN_ORDER"});
+    }
+    m_screens.RootButtonsMenu.setFrameData(
+        {.closing = true, .title = "RootButtonsMenu.title.order", .message = text, .buttons = buttons});
+}
+
+void OrderCommands::takePhone(const QString &digits)
+{
+    if (!digits.isEmpty() && digits != m_stores.user.phone) {
+        m_stores.user.phone = digits;
+        m_services.requests.getDiscount();
+    }
+}

@@ -1,0 +1,53 @@
+#include "app/commands/SignInCommands.h"
+
+#include "app/Services.h"
+#include "components/VisualManager.h"
+#include "tools/Stores.h"
+#include "views/Screens.h"
+
+SignInCommands::SignInCommands(const Context &context, CommandHandler &handler)
+    : Area(context)
+{
+    handler.on("ROOT_SIDE", "CABINET", [this] { openSignIn(); });
+    handler.on("ROOT_SIDE", "QUIT_FROM_CABINET", [this] { signOut(); });
+
+    handler.on("ROOT_AUTH", "WRONG_PHONE_NUMBER",
+               [this] { m_services.prompts.toast("RootMessenger.text.wrongPhone2"); });
+    handler.on("ROOT_AUTH", "GET_PIN", [this] {
+        m_services.saved.saveUser();
+        m_services.requests.sendCodeToPhone();
+    });
+    handler.on("ROOT_AUTH", "SEND_NEW_SMS", [this] {
+        m_services.prompts.ask({.title = "RootAlert.title.auth", .message = "RootAlert.text.sendSms"}, "AUTH_YES");
+    });
+    handler.on("ROOT_ALERT", "AUTH_YES", [this] { m_screens.RootAuth.getPin(); });
+    handler.on("ROOT_AUTH", "GET_TOKEN", [this] {
+        m_services.saved.saveUser();
+        m_services.requests.createTokenBySession();
+    });
+    handler.on("ROOT_AUTH", "CANCEL", [this] {
+        VisualManager::hideElement(m_screens.RootAuth);
+        m_stores.user.serverDiscountForMe = 0;
+        m_stores.basket.setDiscount(m_stores.user.myDiscount());
+    });
+}
+
+void SignInCommands::openSignIn()
+{
+    if (!m_stores.user.isAuthorized()) {
+        m_stores.user.authSmsCount = 0;
+        VisualManager::showElement(m_screens.RootAuth);
+        m_screens.RootSide.hide();
+    }
+}
+
+void SignInCommands::signOut()
+{
+    User &user = m_stores.user;
+    m_services.requests.cancelAccountRequests();
+    if (!user.authToken.isEmpty() && !user.authRefreshToken.isEmpty()) {
+        m_services.requests.deleteToken();
+    }
+    user.clearSignIn();
+    m_services.saved.saveUser();
+}

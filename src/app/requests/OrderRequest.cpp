@@ -1,0 +1,119 @@
+#include "app/requests/OrderRequest.h"
+
+#include "tools/Stores.h"
+#include "tools/guest/Money.h"
+
+#include <QJsonArray>
+
+namespace {
+
+QJsonObject streetAndHouse(const Stores &stores)
+{
+    const User &user = stores.user;
+    return {
+        {"street", stores.translates.textOrSelf(user.street.name)},
+        {"house", user.house},
+        {"flat", user.flat},
+        {"floor", user.floor},
+        {"entrance", user.entrance},
+    };
+}
+
+QJsonObject order(const Stores &stores)
+{
+    const User &user = stores.user;
+    const double goods = stores.basket.discountedPrice();
+    return {
+        {"currency", stores.place.currencyCode()},
+        {"appPriceWODiscount", Money::withTwoDecimals(stores.basket.price())},
+        {"appPaymentAmount", Money::withTwoDecimals(goods)},
+        {"discount", user.myDiscount()},
+        {"appSumToPay", Money::toPrice(user.byCourier() ? goods + user.deliveryPrice : goods)},
+    };
+}
+
+QJsonArray products(const BasketData &basket)
+{
+    QJsonArray list;
+    for (const OrderProductObject &product : basket.products()) {
+        list.append(product.toJson());
+    }
+    return list;
+}
+
+QJsonObject client(const Stores &stores)
+{
+    const User &user = stores.user;
+    const PlaceData &place = stores.place;
+    QJsonObject record = streetAndHouse(stores);
+    record["clientName"] = user.name;
+    record["clientPhone"] = user.phone;
+    record["clientComment"] = user.comment;
+    record["isDeaf"] = user.deaf;
+    if (!place.streets(user.city.id).isEmpty()) {
+        record["streetId"] = user.street.id.toJson();
+    }
+    if (!place.areas(user.city.id).isEmpty()) {
+        record["areaId"] = user.region.id.toJson();
+        record["areaName"] = stores.translates.textOrSelf(user.region.name);
+    }
+    if (user.byCourier() && !place.cities().isEmpty()) {
+        record["cityId"] = user.city.id.toJson();
+        record["cityName"] = stores.translates.textOrSelf(user.city.name);
+    }
+    return record;
+}
+
+QJsonObject deliveryService(const User &user)
+{
+    if (user.byCourier()) {
+        return {{"deliveryId", user.deliverySystem}, {"deliveryPrice", user.deliveryPrice}};
+    }
+    return {
+        {"deliveryId", user.deliverySystem},
+        {"pointId", user.deliveryPoint.id.toJson()},
+        {"deliveryTime", user.deliveryTime},
+    };
+}
+
+QJsonObject params(const User &user, const PlaceData &place)
+{
+    QJsonObject record{{"personsAmount", user.personAmount + 1}};
+    if (place.enableDiscontCards() && !user.discontCard.isEmpty()) {
+        record["discontCard"] = user.discontCard;
+    }
+    if (place.enableShortChange() && !user.shortChange.isEmpty()) {
+        record["shortChange"] = user.shortChange;
+    }
+    return record;
+}
+
+} // namespace
+
+QJsonObject OrderRequest::createOrderObject(Stores &stores)
+{
+    return {
+        {"appId", stores.settings.appId},
+        {"appVersion", stores.settings.appVersion},
+        {"dataVersion", stores.place.version()},
+        {"accountId", stores.place.id()},
+        {"deviceId", stores.device.id()},
+        {"order", order(stores)},
+        {"products", products(stores.basket)},
+        {"client", client(stores)},
+        {"deliveryService", deliveryService(stores.user)},
+        {"params", params(stores.user, stores.place)},
+        {"paySystem", QJsonObject{{"id", stores.user.paySystem}}},
+    };
+}
+
+QJsonObject OrderRequest::addressToSave(const Stores &stores)
+{
+    const User &user = stores.user;
+    QJsonObject record = streetAndHouse(stores);
+    record["city"] = stores.translates.textOrSelf(user.city.name);
+    if (!stores.place.areas(user.city.id).isEmpty()) {
+        record["area"] = stores.translates.textOrSelf(user.region.name);
+    }
+    return record;
+}

@@ -1,0 +1,252 @@
+#include "app/requests/RequestCatalogue.h"
+
+#include "app/requests/OrderRequest.h"
+#include "app/requests/RequestRegistry.h"
+#include "tools/Stores.h"
+#include "views/shell/BusyFrame.h"
+
+namespace {
+
+constexpr auto GUEST = "DrulioGuestService";
+constexpr auto AUTH = "ClientAuthService";
+constexpr auto ACCOUNT = "ClientUserService";
+constexpr auto LOYALTY = "PlatiusService";
+constexpr auto ORDERS = "OrderService";
+constexpr auto PAYMENT = "PaymentService";
+constexpr auto BANK = "AlfaBankService";
+constexpr auto PUSH = "PushMessageService";
+
+/// Undefined, which leaves the field out, when there is no id.
+QJsonValue idField(const Id &id)
+{
+    return id.isEmpty() ? QJsonValue(QJsonValue::Undefined) : id.toJson();
+}
+
+} // namespace
+
+RequestCatalogue::RequestCatalogue(Stores &stores, RequestRegistry &registry, BusyFrame &waitBox)
+    : m_stores(stores)
+    , m_registry(registry)
+    , m_waitBox(waitBox)
+{
+}
+
+void RequestCatalogue::getObject()
+{
+    const Settings &settings = m_stores.settings;
+    const QJsonObject data{
+        {"deviceId", m_stores.device.id()},
+        {"objectId", settings.PLACE_ID},
+        {"dataVersion", m_stores.place.version()},
+        {"themeName", m_stores.theme.name()},
+        {"themeVersion", m_stores.theme.version()},
+        {"os", settings.os()},
+        {"screenX", settings.screenWidth},
+        {"screenY", settings.screenHeight + settings.statusBarHeight()},
+        {"Apptype", settings.appId},
+        {"appVersion", settings.appVersion},
+    };
+    send({GUEST, "GetObject", data}, Signed::Never, "RootIndicator");
+}
+
+void RequestCatalogue::getDiscount()
+{
+    if (!m_stores.place.getServerDiscount()) {
+        return;
+    }
+    const QJsonObject data{
+        {"appId", m_stores.settings.appId},
+        {"objectId", m_stores.settings.PLACE_ID},
+        {"deviceId", m_stores.device.id()},
+        {"phone", m_stores.user.phone},
+    };
+    send({GUEST, "GetDiscount", data}, Signed::Never, "RootPlace");
+}
+
+void RequestCatalogue::sendCodeToPhone()
+{
+    const QJsonObject data{{"account", m_stores.settings.PLACE_ID}, {"phone", "+7" + m_stores.user.clientId}};
+    send({AUTH, "SendCodeToPhone", data}, Signed::Always);
+}
+
+void RequestCatalogue::createTokenBySession()
+{
+    sendAndWait({AUTH, "CreateTokenBySession", {{"session", m_stores.user.authSession}}}, Signed::Always);
+}
+
+void RequestCatalogue::refreshToken()
+{
+    send({AUTH, "RefreshToken", {{"refreshToken", m_stores.user.authRefreshToken}}}, Signed::Always);
+}
+
+void RequestCatalogue::deleteToken()
+{
+    send({AUTH, "DeleteToken", {}}, Signed::Always);
+}
+
+void RequestCatalogue::getAccountData()
+{
+    send({ACCOUNT, "GetAccountData", {}}, Signed::Always, "RootPlace");
+}
+
+void RequestCatalogue::getCustomerDataByPhone()
+{
+    const QJsonObject data{{"accountId", m_stores.settings.PLACE_ID}, {"clientPhone", m_stores.user.clientId}};
+    send({LOYALTY, "GetCustomerDataByPhone", data}, Signed::Always);
+}
+
+void RequestCatalogue::setName()
+{
+    send({ACCOUNT, "SetName", {{"name", m_stores.user.clientName}}}, Signed::Always);
+}
+
+void RequestCatalogue::getFavorites(WaitBox waitBox)
+{
+    const QString mUid = send({ACCOUNT, "GetFavorites", {{"syncSystem", m_stores.place.syncSystem()}}}, Signed::Always);
+    if (waitBox == WaitBox::Shown) {
+        showWaitBox("GetFavorites", mUid);
+    }
+}
+
+void RequestCatalogue::updateFavoriteItem(const Id &item, bool enabled)
+{
+    const QJsonObject data{
+        {"syncSystem", m_stores.place.syncSystem()},
+        {"item", item.toJson()},
+        {"enabled", enabled},
+        {"accountId", m_stores.settings.PLACE_ID},
+    };
+    send({ACCOUNT, "UpdateFavoriteItem", data}, Signed::Always);
+}
+
+void RequestCatalogue::getOrders(int offset)
+{
+    const QJsonObject data{{"offset", offset}, {"amount", Settings::ORDERS_AMOUNT_PER_REQUEST}};
+    sendAndWait({ACCOUNT, "GetOrders", data}, Signed::Always);
+}
+
+void RequestCatalogue::getOrderById(const Id &order)
+{
+    sendAndWait({ACCOUNT, "GetOrderById", {{"order", order.toJson()}}}, Signed::IfSignedIn);
+}
+
+void RequestCatalogue::getAddresses()
+{
+    sendAndWait({ACCOUNT, "GetAddresses", {}}, Signed::Always);
+}
+
+void RequestCatalogue::saveAddress()
+{
+    send({ACCOUNT, "SaveAddress", {{"address", OrderRequest::addressToSave(m_stores)}}}, Signed::Always);
+}
+
+void RequestCatalogue::deleteAddress(const AccountAddressObject &address)
+{
+    sendAndWait({ACCOUNT, "DeleteAddress", {{"address", address.addressValue}}}, Signed::Always);
+}
+
+void RequestCatalogue::cancelAccountRequests()
+{
+    m_registry.cancelIf([](const RequestRegistry::Entry &entry) {
+        return entry.request.service == ACCOUNT || entry.request.method == u"RefreshToken"
+            || entry.respond.comment == RespondObject::Waiting::ForRefresh;
+    });
+    if (m_waitBox.isVisible() && !m_waitBox.frameData().mUid.isEmpty()
+        && !m_registry.find(m_waitBox.frameData().mUid)) {
+        m_waitBox.setVisible(false);
+    }
+}
+
+void RequestCatalogue::apiCreateOrder()
+{
+    // An order that had waited may have gone through while a question about the next one was open.
+    if (m_stores.basket.totalAmount() == 0) {
+        return;
+    }
+    if (const RequestRegistry::Entry *earlier = m_registry.findMethod("CreateOrder")) {
+        const QString mUid = earlier->respond.mUid;
+        if (earlier->running) {
+            showWaitBox("CreateOrder", mUid);
+            return;
+        }
+        m_registry.cancel(mUid);
+    }
+    sendAndWait({GUEST, "CreateOrder", OrderRequest::createOrderObject(m_stores)}, Signed::IfSignedIn);
+}
+
+void RequestCatalogue::discardOrder()
+{
+    QJsonObject data;
+    data.insert("orderId", idField(m_stores.order.data.orderId));
+    send({ORDERS, "DiscardOrder", data}, Signed::IfSignedIn);
+}
+
+void RequestCatalogue::changePaySystem()
+{
+    QJsonObject data = orderFields(m_stores.order.data.orderId);
+    data["paySystemId"] = PaySystemObject::Cash;
+    data["phone"] = m_stores.user.phone;
+    showWaitBox("PaySystemChange", send({PAYMENT, "ChangePaySystem", data}, Signed::IfSignedIn));
+}
+
+void RequestCatalogue::getPaymentInfo()
+{
+    sendAndWait({BANK, "GetPaymentInfo", orderFields(m_stores.order.data.orderId)}, Signed::IfSignedIn);
+}
+
+void RequestCatalogue::getPaymentForm()
+{
+    const CreatedOrderObject &order = m_stores.order.data;
+    const Id &number = order.externalOrderId.isEmpty() ? order.orderId : order.externalOrderId;
+    sendAndWait({BANK, "GetPaymentForm", orderFields(number)}, Signed::IfSignedIn);
+}
+
+void RequestCatalogue::sendOrderReview(const ReviewObject &review)
+{
+    send({ORDERS, "SendOrderReview", review.toJson()}, Signed::Never);
+}
+
+void RequestCatalogue::saveUserToken()
+{
+    send({PUSH, "saveUserToken", pushFields()}, Signed::Never);
+}
+
+QString RequestCatalogue::registerPushMessageRequest(const QJsonValue &pushId)
+{
+    QJsonObject data = pushFields();
+    data["pushId"] = pushId;
+    return m_registry.registerNewRequest({PUSH, "getPushMessageData", data});
+}
+
+QString RequestCatalogue::send(const RequestObject &request, Signed rule, const QString &frame)
+{
+    const QString mUid = m_registry.registerNewRequest(request, frame);
+    m_registry.apiRequest(mUid, rule == Signed::Always || (rule == Signed::IfSignedIn && m_stores.user.isAuthorized()));
+    return mUid;
+}
+
+void RequestCatalogue::sendAndWait(const RequestObject &request, Signed rule)
+{
+    showWaitBox(request.method, send(request, rule));
+}
+
+void RequestCatalogue::showWaitBox(const QString &what, const QString &mUid)
+{
+    m_waitBox.setFrameData({"RootBusy.label.text." + what, mUid});
+}
+
+QJsonObject RequestCatalogue::orderFields(const Id &orderId) const
+{
+    QJsonObject data{{"accountId", m_stores.settings.PLACE_ID}};
+    data.insert("orderId", idField(orderId));
+    return data;
+}
+
+QJsonObject RequestCatalogue::pushFields() const
+{
+    const Settings &settings = m_stores.settings;
+    return {
+        {"appId", settings.appId},          {"appVersion", settings.appVersion}, {"deviceId", m_stores.device.id()},
+        {"token", m_stores.user.pushToken}, {"objectId", settings.PLACE_ID},     {"os", settings.os()},
+    };
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "models/Requests.h"
+
+class BusyFrame;
+class RequestRegistry;
+struct AccountAddressObject;
+struct Id;
+struct ReviewObject;
+struct Stores;
+
+/// Every request of the venue API: its fields as the stores stand at this moment, whether it is signed, and whether
+/// the guest waits for it behind the wait box.
+class RequestCatalogue
+{
+public:
+    enum class WaitBox { None, Shown };
+
+    RequestCatalogue(Stores &stores, RequestRegistry &registry, BusyFrame &waitBox);
+
+    // The venue
+    void getObject();
+    /// Only where the venue gives discounts by phone number.
+    void getDiscount();
+
+    // Signing in
+    void sendCodeToPhone();
+    void createTokenBySession();
+    void refreshToken();
+    void deleteToken();
+
+    // The account
+    void getAccountData();
+    void getCustomerDataByPhone();
+    void setName();
+    void getFavorites(WaitBox waitBox = WaitBox::None);
+    void updateFavoriteItem(const Id &item, bool enabled);
+    void getOrders(int offset);
+    void getOrderById(const Id &order);
+    void getAddresses();
+    void saveAddress();
+    void deleteAddress(const AccountAddressObject &address);
+    /// For signing out: a late answer must not bring the account, or any of its data, back.
+    void cancelAccountRequests();
+
+    // The order and its payment
+    /// One order is under way at a time: it replaces one that waits, and gives way to one whose answer is still out.
+    void apiCreateOrder();
+    void discardOrder();
+    void changePaySystem();
+    void getPaymentInfo();
+    void getPaymentForm();
+    void sendOrderReview(const ReviewObject &review);
+
+    // Push
+    void saveUserToken();
+    /// The one request that is not sent at once; returns its id.
+    QString registerPushMessageRequest(const QJsonValue &pushId);
+
+private:
+    enum class Signed { Never, IfSignedIn, Always };
+
+    QString send(const RequestObject &request, Signed rule, const QString &frame = {});
+    void sendAndWait(const RequestObject &request, Signed rule);
+    void showWaitBox(const QString &what, const QString &mUid);
+    QJsonObject orderFields(const Id &orderId) const;
+    QJsonObject pushFields() const;
+
+    Stores &m_stores;
+    RequestRegistry &m_registry;
+    BusyFrame &m_waitBox;
+};

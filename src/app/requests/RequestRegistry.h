@@ -1,0 +1,60 @@
+#pragma once
+
+#include "models/Requests.h"
+
+#include <QStringList>
+
+#include <functional>
+
+class ApiClient;
+struct Stores;
+
+/// The requests that have not had their last answer yet. It gives each its id and common fields, signs it, and keeps
+/// it while it waits to be sent again. An id that it does not hold is ignored everywhere.
+class RequestRegistry
+{
+public:
+    using Waiting = RespondObject::Waiting;
+
+    struct Entry {
+        RequestObject request; ///< As last sent.
+        RespondObject respond;
+        bool running = false; ///< Sent, with its answer still out.
+        bool refreshed = false; ///< The token has been refreshed for it.
+    };
+
+    RequestRegistry(Stores &stores, ApiClient &apiClient);
+
+    /// Returns the new request id.
+    QString registerNewRequest(RequestObject request, const QString &frame = {});
+    /// Sends the request, which ends its waiting.
+    void apiRequest(const QString &mUid, bool isSigned = false);
+
+    /// Good until the registry next changes.
+    const Entry *find(const QString &mUid) const;
+    const Entry *findMethod(const QString &method) const;
+
+    void hold(const QString &mUid, Waiting reason);
+    /// The ids of the requests that wait for this, the oldest first.
+    QStringList waiting(Waiting reason) const;
+    /// Sends the requests that wait for the connection again, signed as they were before.
+    void resendAfterConnect();
+    void resendAfterRefresh();
+
+    /// Runs `handleAnswer`, and drops the request unless that has held it or sent it again.
+    void settle(const QString &mUid, const std::function<void()> &handleAnswer);
+    /// No answer follows.
+    void cancel(const QString &mUid);
+    void cancelIf(const std::function<bool(const Entry &)> &condition);
+    /// For a new start, which only held push messages outlive. Answers that are still out will arrive all the same.
+    void forgetAllButHeld();
+
+private:
+    Entry *entry(const QString &mUid);
+    void remove(const QString &mUid);
+    void sign(RequestObject &request) const;
+
+    Stores &m_stores;
+    ApiClient &m_apiClient;
+    QList<Entry> m_entries;
+};
