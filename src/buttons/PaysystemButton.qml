@@ -24,7 +24,7 @@ ChoiceArea {
         anchors.margins: Resizer.value(20)
         anchors.verticalCenter: parent.verticalCenter
         maximumLineCount: 1
-        color: Theme.color(button.colors + ".font")
+        color: button.fontColor
     }
 
     Picture {

@@ -34,6 +34,6 @@ ChoiceArea {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         maximumLineCount: 1
-        color: Theme.color(button.colors + ".font")
+        color: button.fontColor
     }
 }

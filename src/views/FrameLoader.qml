@@ -6,6 +6,8 @@ Loader {
     id: loader
 
     required property Frame frame
+    // A screen that covers others takes the keyboard from the field being edited.
+    property bool covering: true
 
     function loadIfShown() {
         if (frame.visible && status === Loader.Null) {
@@ -21,6 +23,9 @@ Loader {
         target: loader.frame
 
         function onVisibleChanged() {
+            if (loader.covering && loader.frame.visible && loader.Window.activeFocusItem instanceof TextInput) {
+                loader.Window.activeFocusItem.focus = false;
+            }
             loader.loadIfShown();
         }
     }

@@ -73,6 +73,7 @@ Rectangle {
             width: parent.width
             height: Resizer.value(150)
             frame: root.screens.messenger
+            covering: false
         }
 
         Picture {

@@ -11,11 +11,65 @@ Item {
     property url selector: field.clickable ? Theme.image("inputArrow") : ""
     readonly property bool editing: editor.activeFocus
     readonly property string text: editing ? field.input : field.maskedInput
+    readonly property Flickable scroller: {
+        let item = parent;
+        while (item && !(item instanceof Flickable)) {
+            item = item.parent;
+        }
+        return item as Flickable;
+    }
+
+    function reveal() {
+        if (!scroller) {
+            return;
+        }
+        const margin = Resizer.value(20);
+        const top = mapToItem(scroller.contentItem, 0, 0).y;
+        const wanted = Math.min(top - margin, Math.max(scroller.contentY, top + height + margin - scroller.height));
+        scroller.cancelFlick();
+        scroller.contentY = Math.max(0, Math.min(wanted, scroller.contentHeight - scroller.height));
+    }
+
+    function startEditing() {
+        editor.forceActiveFocus();
+        editor.cursorPosition = editor.length;
+    }
 
     implicitHeight: Resizer.value(80)
     visible: field.shown
     onVisibleChanged: editor.focus = false
-    onEditingChanged: field.setFocused(editing)
+    onEditingChanged: {
+        field.setFocused(editing);
+        if (editing) {
+            reveal();
+        }
+    }
+
+    Connections {
+        target: input.field
+
+        function onFocusRequested(focused: bool) {
+            if (!focused) {
+                editor.focus = false;
+            } else if (input.visible && input.field.editable) {
+                input.startEditing();
+            }
+        }
+
+        function onRevealRequested() {
+            input.reveal();
+        }
+    }
+
+    // The soft keyboard comes up after the focus, and takes its room from the scroller.
+    Connections {
+        target: input.scroller
+        enabled: input.editing
+
+        function onHeightChanged() {
+            input.reveal();
+        }
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -63,7 +117,7 @@ Item {
 
         anchors.fill: parent
         anchors.leftMargin: Resizer.value(28) + title.width
-        anchors.rightMargin: Resizer.value(input.field.clickable ? 35 : 10)
+        anchors.rightMargin: Resizer.value(input.field.clickable ? 42 : 10)
         opacity: input.editing ? 1 : 0
         clip: input.editing
         enabled: input.field.editable
@@ -72,17 +126,21 @@ Item {
         color: Theme.color("input.font")
         text: input.field.input
         inputMethodHints: input.field.numeric ? Qt.ImhDigitsOnly : Qt.ImhNoPredictiveText
-        onTextEdited: input.field.edit(text)
+        onEnabledChanged: focus = false
+        onTextEdited: {
+            const typed = text;
+            const caret = input.field.edit(typed, cursorPosition);
+            if (typed !== input.field.input) {
+                text = Qt.binding(() => input.field.input);
+                cursorPosition = caret;
+            }
+        }
         Keys.onReturnPressed: finish()
         Keys.onEnterPressed: finish()
 
         function finish() {
             focus = false;
             input.field.enterPressed();
-        }
-
-        validator: RegularExpressionValidator {
-            regularExpression: input.field.pattern
         }
     }
 
@@ -97,10 +155,11 @@ Item {
 
     Picture {
         anchors.right: parent.right
-        anchors.rightMargin: Resizer.value(10)
+        anchors.rightMargin: Resizer.value(16)
         width: Resizer.value(20)
         height: parent.height
         source: input.selector
+        fallback: input.field.clickable ? Embedded.input_arrow : ""
     }
 
     // Once the field is being edited, taps go to the text and move the caret.
@@ -108,9 +167,12 @@ Item {
         anchors.fill: parent
         enabled: !input.editing
         onClicked: {
-            // A pick field takes the focus away from whichever field had it.
-            (input.field.editable ? editor : input).forceActiveFocus();
-            editor.cursorPosition = editor.length;
+            if (input.field.editable) {
+                input.startEditing();
+            } else {
+                // Takes the keyboard away from whichever field had it.
+                input.forceActiveFocus();
+            }
             input.field.clicked();
         }
     }

@@ -2,7 +2,14 @@
 
 #include "tools/guest/PhoneNumber.h"
 
+#include <QRegularExpression>
+
 namespace {
+
+QString allowedPart(QString text, const QString &range)
+{
+    return range.isEmpty() ? text : text.remove(QRegularExpression("(?![" + range + "])[\\s\\S]"));
+}
 
 QString cardMasked(QString text)
 {
@@ -45,16 +52,22 @@ QString InputObject::maskedInput() const
     return m_input;
 }
 
-QRegularExpression InputObject::pattern() const
+int InputObject::edit(const QString &text, int caret)
 {
-    const QString character = m_rules.restrict.isEmpty() ? "." : "[" + m_rules.restrict + "]";
-    return QRegularExpression(character + (m_rules.maxChars > 0 ? QString("{0,%1}").arg(m_rules.maxChars) : "*"));
-}
-
-void InputObject::edit(const QString &text)
-{
-    setInput(text);
-    Q_EMIT edited();
+    QString head = allowedPart(text.left(caret), m_rules.restrict);
+    const QString tail = allowedPart(text.mid(caret), m_rules.restrict);
+    if (m_rules.maxChars > 0) {
+        // New characters stand just before the caret. A text that was given too long is not cut.
+        head.truncate(std::max<qsizetype>(m_rules.maxChars, m_input.size()) - tail.size());
+        if (!head.isEmpty() && head.back().isHighSurrogate()) {
+            head.chop(1);
+        }
+    }
+    if (head + tail != m_input) {
+        setInput(head + tail);
+        Q_EMIT edited();
+    }
+    return static_cast<int>(head.size());
 }
 
 void InputObject::setFocused(bool focused)

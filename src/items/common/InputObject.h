@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QQmlEngine>
-#include <QRegularExpression>
 
 /// The state of one form field. A frame owns it, and an Input shows it.
 class InputObject : public QObject
@@ -19,7 +18,6 @@ class InputObject : public QObject
     Q_PROPERTY(bool clickable READ isClickable NOTIFY changed)
     Q_PROPERTY(bool editable READ isEditable NOTIFY changed)
     Q_PROPERTY(bool numeric READ isNumeric CONSTANT)
-    Q_PROPERTY(QRegularExpression pattern READ pattern CONSTANT)
 
 public:
     enum class Mask { None, Phone, Card };
@@ -58,14 +56,22 @@ public:
     bool isEditable() const { return m_editable && !m_clickable; }
     void setEditable(bool editable) { change(m_editable, editable); }
     bool isNumeric() const { return m_rules.numeric; }
-    /// Matches the texts that may be typed.
-    QRegularExpression pattern() const;
 
-    Q_INVOKABLE void edit(const QString &text);
+    /// Takes what the guest has typed or pasted, less what the rules forbid, and returns the caret's new place.
+    Q_INVOKABLE int edit(const QString &text, int caret);
     Q_INVOKABLE void setFocused(bool focused);
+
+    void takeFocus() { Q_EMIT focusRequested(true); }
+    void dropFocus() { Q_EMIT focusRequested(false); }
+    /// Scrolls the field into view.
+    void reveal() { Q_EMIT revealRequested(); }
 
 Q_SIGNALS:
     void changed();
+
+    // What a frame asks of the Input.
+    void focusRequested(bool focused);
+    void revealRequested();
 
     // What the guest does with the field.
     void edited();

@@ -1,0 +1,311 @@
+#include "views/checkout/OrderFrame.h"
+
+#include "tools/guest/BasketData.h"
+#include "tools/guest/Money.h"
+#include "tools/guest/User.h"
+#include "tools/storage/PictureCache.h"
+#include "tools/venue/PlaceData.h"
+#include "views/checkout/DeliveryTerms.h"
+#include "views/checkout/OrderCheck.h"
+
+namespace {
+
+constexpr int PHONE_DIGITS = 11;
+
+QString deliveryText(const DeliveryTerms &terms, const QString &currency)
+{
+    switch (terms.priceRow) {
+    case DeliveryTerms::PriceRow::Charged:
+        return Money::withSign(Money::shortest(terms.price), currency);
+    case DeliveryTerms::PriceRow::Free:
+        return "RootOrder.label.text.deliveryPrice.free";
+    case DeliveryTerms::PriceRow::Hidden:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+OrderFrame::OrderFrame(MainEventDispatcher &dispatcher, const PlaceData &place, const Translates &translates,
+                       const BasketData &basket, User &user)
+    : Page("RootOrder", dispatcher)
+    , m_place(place)
+    , m_translates(translates)
+    , m_basket(basket)
+    , m_user(user)
+    , m_fields(place, translates, user)
+    , m_deliveryRows([this](int row) { return deliveryRowAt(row); })
+    , m_payRows([this](int row) { return payRowAt(row); })
+{
+    const auto pickWith = [this](InputObject &field, const QString &operation) {
+        connect(&field, &InputObject::clicked, this, [this, &field, operation] {
+            if (field.isClickable()) {
+                dispatch("ROOT_ORDER", operation);
+            }
+        });
+    };
+    pickWith(m_fields.townInput, "SELECT_CITY");
+    pickWith(m_fields.areaInput, "SELECT_REGION");
+    pickWith(m_fields.streetInput, "SELECT_STREET");
+    pickWith(m_fields.pointInput, "SELECT_POINT");
+    pickWith(m_fields.timeInput, "SELECT_TIME");
+    connect(&m_fields.phoneInput, &InputObject::focusOut, this, &OrderFrame::askForDiscount);
+    connect(&user, &User::accountChanged, this, &OrderFrame::checkAddressButton);
+    connect(&basket, &BasketData::changed, this, [this] {
+        if (isVisible()) {
+            checkSum();
+        }
+    });
+}
+
+int OrderFrame::deliverySystem() const
+{
+    return m_user.deliverySystem;
+}
+
+int OrderFrame::paySystem() const
+{
+    return m_user.paySystem;
+}
+
+int OrderFrame::personAmount() const
+{
+    return m_user.personAmount;
+}
+
+bool OrderFrame::isDeaf() const
+{
+    return m_user.deaf;
+}
+
+bool OrderFrame::isAddressShown() const
+{
+    return m_user.byCourier();
+}
+
+bool OrderFrame::isAddressButtonShown() const
+{
+    return m_user.isAuthorized();
+}
+
+bool OrderFrame::isPickUpShown() const
+{
+    return m_user.deliverySystem > 0 && !m_user.byCourier();
+}
+
+bool OrderFrame::isPersonsShown() const
+{
+    return m_place.enablePersonsChoice();
+}
+
+bool OrderFrame::isAdditionShown() const
+{
+    return m_place.enableShortChange() && m_place.enableDiscontCards();
+}
+
+bool OrderFrame::isDeafShown() const
+{
+    return m_place.deafEnabled();
+}
+
+void OrderFrame::fillAddress()
+{
+    m_fields.fillAddress();
+
+    const QList<PaySystemObject> &systems = m_place.paySystems();
+    const int chosen = systems.size() == 1 ? systems.first().id : m_user.paySystem;
+    m_payRows.refresh(systems.size());
+    selectPay(isOffered(chosen) ? chosen : 0);
+    checkSum();
+}
+
+void OrderFrame::fillPoint()
+{
+    m_fields.fillPoint();
+    m_user.deliveryDiscount = m_place.getSelfDeliveryDiscount();
+}
+
+void OrderFrame::checkAddressButton()
+{
+    Q_EMIT changed();
+}
+
+void OrderFrame::saveInputData()
+{
+    m_fields.savePhone();
+    if (isVisible()) {
+        m_fields.saveStreet();
+    }
+}
+
+void OrderFrame::checkSum()
+{
+    // Also brings the basket's discount up to date, on which the terms depend.
+    m_user.checkSumToPay();
+    const bool byCourier = m_user.byCourier();
+    const AreaObject *area = m_fields.areaInput.isShown() ? &m_user.region : nullptr;
+    const auto terms = byCourier ? DeliveryTerms::of(m_user.city, area, m_basket.discountedPrice()) : DeliveryTerms();
+    m_user.setMinOrderPrice(terms.minimum);
+    m_user.deliveryPrice = terms.price;
+
+    const QString currency = m_place.currency();
+    m_sums = {
+        .basketPrice = Money::priceWithSign(m_basket.price(), currency),
+        .discountPrice = m_user.myDiscount() > 0 ? QString::number(m_user.myDiscount()) + " %" : QString(),
+        .deliveryPrice = byCourier && m_place.deliveryPriceByManager() ? "RootOrder.label.text.deliveryPrice.manager"
+                                                                       : deliveryText(terms, currency),
+        .fullPrice = Money::priceWithSign(m_user.checkSumToPay(), currency),
+    };
+    if (terms.minimumRow != DeliveryTerms::MinimumRow::Hidden) {
+        m_sums.minPrice = Money::withSign(Money::shortest(terms.minimum), currency);
+        m_sums.minPriceTitle = terms.minimumRow == DeliveryTerms::MinimumRow::ForFreeDelivery
+            ? "RootOrder.label.title.minPrice.forFreeDelivery"
+            : "RootOrder.label.minPrice.title";
+    }
+    Q_EMIT changed();
+}
+
+void OrderFrame::selectDelivery(int systemId)
+{
+    m_user.deliverySystem = systemId;
+    checkSum();
+}
+
+void OrderFrame::selectPay(int systemId)
+{
+    m_user.paySystem = systemId;
+    m_fields.changeInput.setShown(systemId <= PaySystemObject::Cash);
+    Q_EMIT changed();
+}
+
+void OrderFrame::selectPersons(int personAmount)
+{
+    m_user.personAmount = personAmount;
+    Q_EMIT changed();
+}
+
+void OrderFrame::toggleDeaf()
+{
+    m_user.deaf = !m_user.deaf;
+    Q_EMIT changed();
+}
+
+void OrderFrame::chooseAddress()
+{
+    dispatch("ROOT_ORDER", "CHOOSE_ADDRESS");
+}
+
+void OrderFrame::openMap()
+{
+    dispatch("ROOT_ORDER", "OPEN_DELIVERY_ADDRESS_ON_MAP");
+}
+
+void OrderFrame::send()
+{
+    // Before anything is outlined, since a field loses its outline with the focus.
+    m_fields.dropFocus();
+    saveInputData();
+
+    const QList<InputObject *> missing = m_fields.missing();
+    const OrderCheck check{
+        .units = m_basket.totalAmount(),
+        .hasPhone = !m_fields.phoneInput.input().isEmpty(),
+        .hasRequiredFields = missing.isEmpty(),
+        .paySystem = m_user.paySystem,
+        .deliverySystem = m_user.deliverySystem,
+        .sumToPay = m_user.checkSumToPay(),
+        .minOrderPrice = m_user.minOrderPrice(),
+        .deliveryPrice = m_user.deliveryPrice,
+    };
+    switch (check.verdict()) {
+    case OrderCheck::Verdict::EmptyBasket:
+        refuse({}, "RootMessenger.text.emptyBasket");
+        break;
+    case OrderCheck::Verdict::NoPhone:
+        refuse({&m_fields.phoneInput},
+               m_translates.hashToText("RootMessenger.text.emptyFields") + ' '
+                   + m_translates.hashToText("RootMessenger.text.wrongPhone"));
+        break;
+    case OrderCheck::Verdict::EmptyFields:
+        refuse(missing, "RootMessenger.text.emptyFields");
+        break;
+    case OrderCheck::Verdict::NoPaySystem:
+        Q_EMIT payChoiceRequested();
+        refuse({}, "RootMessenger.text.emptyPayChoice");
+        break;
+    case OrderCheck::Verdict::NoDeliverySystem:
+        break;
+    case OrderCheck::Verdict::BelowMinimum:
+        dispatch("ROOT_ORDER", "NOT_ENOUGH_PRICE_FOR_DELIVERY");
+        break;
+    case OrderCheck::Verdict::BelowFreeDelivery:
+        dispatch("ROOT_ORDER", "NOT_ENOUGH_PRICE_PAY_DELIVERY");
+        break;
+    case OrderCheck::Verdict::Send:
+        dispatch("ROOT_ORDER", "SEND_AN_ORDER");
+        break;
+    }
+}
+
+void OrderFrame::frameShow()
+{
+    const QList<DeliverySystemObject> &systems = m_place.deliverySystems();
+    m_deliveryRows.refresh(systems.size());
+    if (m_user.deliverySystem < 1 && !systems.isEmpty()) {
+        m_user.deliverySystem = systems.first().id;
+    }
+    if (m_place.cities().size() == 1) {
+        m_user.city = m_place.cities().first();
+    }
+    m_fields.fill();
+    fillPoint();
+    fillAddress();
+    // The position noted for the street picker serves this one return.
+    Q_EMIT scrollRequested(std::exchange(frameData().vScroll, 0));
+}
+
+void OrderFrame::frameHide()
+{
+    m_fields.savePhone();
+}
+
+ChoiceRow OrderFrame::deliveryRowAt(int row) const
+{
+    const DeliverySystemObject system = m_place.deliverySystems().value(row);
+    return {.systemId = system.id, .name = m_translates.textOrSelf(system.name)};
+}
+
+ChoiceRow OrderFrame::payRowAt(int row) const
+{
+    const PaySystemObject system = m_place.paySystems().value(row);
+    return {
+        .systemId = system.id,
+        .name = m_translates.textOrSelf(system.name),
+        .logo = system.image.isEmpty() ? QUrl() : PictureCache::getBitmapData(system.image),
+        .offered = isOffered(system.id),
+    };
+}
+
+bool OrderFrame::isOffered(int paySystemId) const
+{
+    return paySystemId != PaySystemObject::Card || m_place.enableCardPayInCity(m_fields.townInput.input());
+}
+
+void OrderFrame::askForDiscount()
+{
+    if (const QString phone = m_fields.phoneInput.input(); phone.size() == PHONE_DIGITS) {
+        dispatch("ROOT_ORDER", "GET_DISCOUNT", phone);
+    }
+}
+
+void OrderFrame::refuse(const QList<InputObject *> &fields, const QString &message)
+{
+    for (InputObject *field : fields) {
+        field->showError(true);
+    }
+    if (!fields.isEmpty()) {
+        fields.first()->reveal();
+    }
+    dispatch("ROOT_ORDER", "SHOW_MESSAGE", message);
+}
