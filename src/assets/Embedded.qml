@@ -14,6 +14,7 @@ QtObject {
     readonly property url error: "qrc:/assets/error.svg"
     readonly property url close: "qrc:/assets/close.svg"
     readonly property url no_connection: "qrc:/assets/no_connection.svg"
+    readonly property url edit: "qrc:/assets/edit.svg"
     readonly property url input_arrow: "qrc:/assets/input_arrow.svg"
     readonly property url map_mark: "qrc:/assets/map_mark.svg"
     readonly property url review_star: "qrc:/assets/review_star.svg"

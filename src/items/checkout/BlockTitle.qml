@@ -21,7 +21,7 @@ Item {
     }
 
     Label {
-        x: icon.source.toString() ? Resizer.value(60) : 0
+        x: String(icon.source) ? Resizer.value(60) : 0
         anchors.verticalCenter: parent.verticalCenter
         text: Translates.hashToText(heading.title)
         font.bold: true

@@ -23,7 +23,7 @@ Item {
     Input {
         id: input
 
-        x: icon.source.toString() ? Resizer.value(60) : 0
+        x: String(icon.source) ? Resizer.value(60) : 0
         width: parent.width - x
         field: row.field
     }

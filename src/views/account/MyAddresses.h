@@ -1,22 +1,33 @@
 #pragma once
 
 #include "components/Page.h"
-#include "models/Basket.h"
-#include "models/Dialogs.h"
-#include "models/MessageObject.h"
+#include "components/RecordModel.h"
 
-// TODO: outline only.
+class Translates;
+class User;
+
+/// The addresses saved in the guest's account, each with a button to remove it.
 class MyAddresses : public Page
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Frames belong to the application")
+    /// Each record is an address's text.
+    Q_PROPERTY(RecordModel *rows READ rows CONSTANT)
 
 public:
-    explicit MyAddresses(MainEventDispatcher &dispatcher)
-        : Page("RootMyAddresses", dispatcher)
-    {
-    }
+    MyAddresses(MainEventDispatcher &dispatcher, const Translates &translates, const User &user);
 
-    void fillLayout() { }
+    static QString textOf(const AccountAddressObject &address, const Translates &translates);
+
+    RecordModel *rows() { return &m_rows; }
+    void fillLayout();
+
+    Q_INVOKABLE void remove(int row);
+
+private:
+    void frameShow() override;
+
+    const User &m_user;
+    RecordModel m_rows;
 };

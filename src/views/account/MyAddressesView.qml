@@ -1,7 +1,33 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import Venue.Controls
+import Venue.Items
 import Venue.Views
 
-// TODO: outline only.
-Item {
+FrameSkin {
+    id: view
+
     required property MyAddresses frame
+
+    colors: "RootMyAddresses"
+
+    ScrollList {
+        anchors.fill: parent
+        model: view.frame.rows
+
+        delegate: Address {
+            required property int index
+
+            objectName: "address:" + index
+            width: view.width
+            onRemove: view.frame.remove(index)
+        }
+    }
+
+    EmptyText {
+        visible: view.frame.rows.count === 0
+        text: Translates.hashToText("RootMyAddresses.label.text.empty")
+        size: "main"
+        color: Theme.color("RootMyAddresses.font")
+    }
 }

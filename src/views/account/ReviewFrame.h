@@ -1,30 +1,43 @@
 #pragma once
 
 #include "components/Frame.h"
-#include "models/Basket.h"
-#include "models/Dialogs.h"
-#include "models/MessageObject.h"
+#include "items/common/InputObject.h"
+#include "models/Orders.h"
 
-// TODO: outline only.
+#include <QTimer>
+
+/// The form in which the guest rates a delivered order.
 class ReviewFrame : public Frame
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Frames belong to the application")
+    Q_PROPERTY(QString order READ frameData NOTIFY changed)
+    Q_PROPERTY(QVariantList ratings READ ratings NOTIFY changed)
+    Q_PROPERTY(InputObject *comment READ comment CONSTANT)
+    Q_PROPERTY(bool warning READ isWarning NOTIFY changed)
 
 public:
-    explicit ReviewFrame(MainEventDispatcher &dispatcher)
-        : Frame("RootReview", dispatcher)
-    {
-    }
+    explicit ReviewFrame(MainEventDispatcher &dispatcher);
 
-    const QString &frameData() const { return m_frameData; }
-    void setFrameData(const QString &data)
-    {
-        m_frameData = data;
-        setVisible(true);
-    }
+    /// The order's number.
+    const QString &frameData() const { return m_review.order; }
+    /// Opens the form, blank.
+    void setFrameData(const QString &order);
+
+    QVariantList ratings() const { return QVariantList(m_review.answers.begin(), m_review.answers.end()); }
+    InputObject *comment() { return &m_comment; }
+    bool isWarning() const { return m_warning.isActive(); }
+
+    Q_INVOKABLE void rate(int question, int stars);
+    Q_INVOKABLE void send();
+    Q_INVOKABLE void cancel();
+
+Q_SIGNALS:
+    void changed();
 
 private:
-    QString m_frameData;
+    ReviewObject m_review;
+    InputObject m_comment{"Комментарии:", {.maxChars = 200}};
+    QTimer m_warning;
 };

@@ -74,6 +74,20 @@ void Journey::openSection(const QString &sectionId)
     app().dispatcher().dispatch("ROOT_PLACE", "OPEN_SECTION", ListRowObject{sectionId});
 }
 
+void Journey::signIn(Caller caller)
+{
+    User &user = stores().user;
+    user.clientId = Account::regularPhone;
+    user.clientName = Account::regularName;
+    app().dispatcher().dispatch("ROOT_AUTH", "GET_PIN");
+    waitFor([&] { return !user.authSession.isEmpty(); }, "the code", caller);
+    user.authPin = server.auth().lastSmsCode();
+    const int favoritesAsked = server.count("GetFavorites");
+    app().dispatcher().dispatch("ROOT_AUTH", "GET_TOKEN");
+    awaitRequest("GetFavorites", favoritesAsked + 1, caller);
+    screens().RootMessenger.setVisible(false);
+}
+
 int Journey::run(QObject &test, int argc, char *argv[])
 {
     // No display is needed; QT_QPA_PLATFORM=xcb lets a person watch.

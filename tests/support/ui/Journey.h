@@ -39,6 +39,8 @@ public:
     // Short cuts past what other journeys walk through tap by tap.
     void putInBasket(const QString &dishId, int count = 1);
     void openSection(const QString &sectionId);
+    /// Signs the venue's regular guest in to the running app.
+    void signIn(Caller caller = {});
 
     /// Sets up the process for a test that opens windows, and runs the test.
     static int run(QObject &test, int argc, char *argv[]);

@@ -1,0 +1,51 @@
+#include "views/account/MyAddresses.h"
+
+#include "tools/guest/User.h"
+#include "tools/look/Translates.h"
+
+MyAddresses::MyAddresses(MainEventDispatcher &dispatcher, const Translates &translates, const User &user)
+    : Page("RootMyAddresses", dispatcher)
+    , m_user(user)
+    , m_rows([&translates, &user](int row) { return textOf(user.myAddresses.value(row), translates); })
+{
+    connect(&user, &User::accountChanged, this, &MyAddresses::fillLayout);
+}
+
+QString MyAddresses::textOf(const AccountAddressObject &address, const Translates &translates)
+{
+    QString text;
+    const auto add = [&](const QString &key, const QString &caption, const QString &ending) {
+        if (const QString part = address.part(key); !part.isEmpty()) {
+            text += (caption.isEmpty() ? part : caption + ' ' + part) + ending;
+        }
+    };
+    add("city", {}, ", ");
+    add("area", {}, {});
+    if (!text.isEmpty()) {
+        text += '\n';
+    }
+    add("street", {}, ", ");
+    add("house", translates.hashToText("RootMyAddresses.address.house"), ", ");
+    add("flat", translates.hashToText("RootMyAddresses.address.flat"), "\n");
+    while (text.endsWith(',') || text.endsWith(' ')) {
+        text.chop(1);
+    }
+    return text;
+}
+
+void MyAddresses::fillLayout()
+{
+    m_rows.refresh(m_user.myAddresses.size());
+}
+
+void MyAddresses::remove(int row)
+{
+    if (row >= 0 && row < m_user.myAddresses.size()) {
+        dispatch("ROOT_MY_ADDRESSES", "REMOVE_ADDRESS", AddressRowObject{row, m_user.myAddresses.at(row)});
+    }
+}
+
+void MyAddresses::frameShow()
+{
+    fillLayout();
+}
