@@ -1,0 +1,131 @@
+#include "support/LoadedVenue.h"
+#include "tools/guest/BasketData.h"
+#include "tools/guest/User.h"
+#include "views/account/MyAddresses.h"
+#include "views/account/MyOrdersFrame.h"
+#include "views/account/OrderHistory.h"
+
+#include <QJsonDocument>
+#include <QTest>
+
+namespace {
+
+QJsonObject parse(const QString &json)
+{
+    return QJsonDocument::fromJson(json.toUtf8()).object();
+}
+
+} // namespace
+
+class AccountRulesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void headings_data()
+    {
+        constexpr int day = 24 * 60;
+        QTest::addColumn<QTime>("now");
+        QTest::addColumn<int>("minutesOld");
+        QTest::addColumn<QString>("period");
+        QTest::newRow("ahead of the clock") << QTime(13, 0) << -day << "now";
+        QTest::newRow("an hour, before midnight") << QTime(0, 30) << 60 << "now";
+        QTest::newRow("over an hour") << QTime(13, 0) << 61 << "today";
+        QTest::newRow("over an hour, before midnight") << QTime(0, 30) << 61 << "yesterday";
+        QTest::newRow("by the calendar") << QTime(0, 30) << day + 60 << "beforeYesterday";
+        QTest::newRow("7 days") << QTime(13, 0) << 7 * day << "onWeek";
+        QTest::newRow("30 days") << QTime(13, 0) << 30 * day << "onMonth";
+        QTest::newRow("older") << QTime(13, 0) << 30 * day + 1 << "earlier";
+    }
+
+    void headings()
+    {
+        QFETCH(QTime, now);
+        QFETCH(int, minutesOld);
+        QFETCH(QString, period);
+        const QDateTime moment(QDate(2026, 2, 11), now);
+        QCOMPARE(OrderHistory::heading(moment.toUTC().addSecs(-60LL * minutesOld), moment),
+                 "RootMyOrders.label.title." + period + "Block");
+    }
+
+    void listsMisshapenAndUnsortedOrders()
+    {
+        LoadedVenue venue;
+        MainEventDispatcher dispatcher;
+        BasketData basket(venue.place);
+        User user(venue.place, basket);
+        const FakeClock clock;
+        MyOrdersFrame frame(dispatcher, venue.place, clock, user);
+        const auto order = [](const char *id, const char *time, bool hasProperties = true) {
+            return HistoryOrderObject{.orderId = {id}, .createTimeUTC = time, .hasProperties = hasProperties};
+        };
+        frame.setVisible(true);
+        frame.addNewItems({order("1", "2026-03-11 12:00:00", false), order("2", "soon"),
+                           order("3", "2020-03-05 11:00:00"), order("4", "2026-03-06 11:00:00"),
+                           order("5", "2020-01-05 11:00:00")});
+
+        QStringList rows;
+        for (int i = 0; i < frame.rows()->count(); ++i) {
+            const auto row = frame.rows()->index(i).data(Qt::UserRole).value<OrderRow>();
+            rows.append(QString("%1 %2 %3").arg(row.pos).arg(row.title, row.heading.section('.', -1)).trimmed());
+        }
+        QCOMPARE(rows,
+                 QStringList(
+                     {"1 #2", "2 #3 / 05.03.2020 earlierBlock", "3 #4 / 06.03.2026 onWeekBlock", "4 #5 / 05.01.2020"}));
+    }
+
+    void repeats_data()
+    {
+        QTest::addColumn<QString>("syncSystem");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<bool>("repeatable");
+        const QString own = R"("items": [{"productId": "soup"}])";
+        const QString linked = R"("orderType": "pos", "items": [{"properties": {"externalId": "x1"}})";
+        QTest::newRow("no link") << "" << own << true;
+        QTest::newRow("blank type") << "" << own + R"(, "orderType": "")" << false;
+        QTest::newRow("from before the link") << "pos" << own << false;
+        QTest::newRow("no products") << ""
+                                     << "" << false;
+        QTest::newRow("modifiers") << ""
+                                   << R"("items": [{"productId": "soup", "modifiers": [{}]}])" << false;
+        QTest::newRow("linked") << "pos" << linked + "]" << true;
+        QTest::newRow("one unmapped") << "pos" << linked + R"(, {"productId": "soup"}])" << false;
+    }
+
+    void repeats()
+    {
+        QFETCH(QString, syncSystem);
+        QFETCH(QString, order);
+        const LoadedVenue venue(
+            R"({"syncSystem": ")" + syncSystem.toUtf8()
+            + R"(", "modules": {"C": {"elements": {"soup": {"id": "soup", "externalId": "x1"}}}}})");
+        QTEST(OrderHistory::canRepeat(HistoryOrderObject::fromJson(parse('{' + order + '}')), venue.place),
+              "repeatable");
+    }
+
+    void writesAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << R"({"city": "C", "area": "A", "street": "S", "house": 5, "flat": "7", "floor": "2"})"
+                               << "C, A\nS, h 5, f 7\n";
+        QTest::newRow("city") << R"({"city": "C"})"
+                              << "C, \n";
+        QTest::newRow("street and house") << R"({"street": "S", "house": "5"})"
+                                          << "S, h 5";
+        QTest::newRow("nothing") << "{}"
+                                 << "";
+    }
+
+    void writesAddresses()
+    {
+        QFETCH(QString, address);
+        Translates texts;
+        texts.setData(Translates::Table{
+            {"ru_RU", {{"RootMyAddresses.address.house", "h"}, {"RootMyAddresses.address.flat", "f"}}}});
+        QTEST(MyAddresses::textOf({parse(address)}, texts), "text");
+    }
+};
+
+QTEST_GUILESS_MAIN(AccountRulesTest)
+#include "AccountRulesTest.moc"

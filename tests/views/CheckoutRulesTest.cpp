@@ -1,0 +1,227 @@
+#include "support/LoadedVenue.h"
+#include "tools/guest/BasketData.h"
+#include "tools/guest/User.h"
+#include "views/checkout/DeliveryTerms.h"
+#include "views/checkout/OrderCheck.h"
+#include "views/checkout/OrderFrame.h"
+#include "views/checkout/StreetIndex.h"
+
+#include <QTest>
+
+using PriceRow = DeliveryTerms::PriceRow;
+using MinimumRow = DeliveryTerms::MinimumRow;
+using Verdict = OrderCheck::Verdict;
+
+namespace {
+
+/// The checkout form without its view, with a dish of 500 in the basket.
+struct Form : LoadedVenue {
+    explicit Form(const QByteArray &json)
+        : LoadedVenue(json)
+    {
+        QObject::connect(&dispatcher, &MainEventDispatcher::command, [this](const MainEvent &event) {
+            sent.append((event.operation + ' ' + event.value.toString()).trimmed());
+        });
+        basket.addElement({.id = "soup", .price = 500});
+        user.phone = "79990000001";
+        user.name = "Олег";
+        frame.setVisible(true);
+    }
+
+    QString send()
+    {
+        frame.send();
+        return std::exchange(sent, {}).join(", ");
+    }
+
+    MainEventDispatcher dispatcher;
+    BasketData basket{place};
+    User user{place, basket};
+    OrderFrame frame{dispatcher, place, texts, basket, user};
+    OrderFields &fields = *frame.fields();
+    QStringList sent;
+};
+
+void type(InputObject &field, const QString &text)
+{
+    field.edit(text, static_cast<int>(text.size()));
+}
+
+QStringList namesOf(const QList<StreetObject> &streets)
+{
+    QStringList names;
+    std::ranges::transform(streets, std::back_inserter(names), &StreetObject::name);
+    return names;
+}
+
+} // namespace
+
+class CheckoutRulesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void deliveryTerms_data()
+    {
+        using Area = std::optional<AreaObject>;
+        QTest::addColumn<CityObject>("city");
+        QTest::addColumn<Area>("area");
+        QTest::addColumn<double>("goods");
+        QTest::addColumn<DeliveryTerms>("expected");
+        const auto city = [](double minimum, double price) { return CityObject{{}, "city", minimum, price}; };
+        const auto area = [](double minimum, double price) { return Area({{}, {}, "area", minimum, price}); };
+
+        QTest::newRow("below free delivery")
+            << city(5000, 900) << area(1000, 200) << 999.99
+            << DeliveryTerms{1000, 200, PriceRow::Charged, MinimumRow::ForFreeDelivery};
+        QTest::newRow("just free") << city(0, 0) << area(1000, 200) << 1000.0 << DeliveryTerms{1000, 0, PriceRow::Free};
+        QTest::newRow("below the minimum") << city(0, 0) << area(1500, 0) << 1000.0
+                                           << DeliveryTerms{1500, 0, PriceRow::Hidden, MinimumRow::ForDelivery};
+        QTest::newRow("minimum met") << city(0, 0) << area(1500, 0) << 1500.0 << DeliveryTerms{1500, 0, PriceRow::Free};
+        QTest::newRow("the city fills in") << city(700, 90) << area(0, 0) << 100.0
+                                           << DeliveryTerms{700, 90, PriceRow::Charged, MinimumRow::ForFreeDelivery};
+        QTest::newRow("the area has no minimum")
+            << city(700, 90) << area(-1, 0) << 800.0 << DeliveryTerms{-1, 90, PriceRow::Charged};
+        QTest::newRow("no area chosen") << city(700, 90) << Area(AreaObject()) << 100.0 << DeliveryTerms{};
+        QTest::newRow("city without areas")
+            << city(0, 200) << Area() << 9000.0 << DeliveryTerms{0, 200, PriceRow::Charged};
+        QTest::newRow("a price below zero") << city(0, -50) << Area() << 100.0 << DeliveryTerms{};
+    }
+
+    void deliveryTerms()
+    {
+        QFETCH(CityObject, city);
+        QFETCH(std::optional<AreaObject>, area);
+        QFETCH(double, goods);
+        QFETCH(DeliveryTerms, expected);
+        const auto terms = DeliveryTerms::of(city, area ? &*area : nullptr, goods);
+        QCOMPARE(terms.minimum, expected.minimum);
+        QCOMPARE(terms.price, expected.price);
+        QCOMPARE(terms.priceRow, expected.priceRow);
+        QCOMPARE(terms.minimumRow, expected.minimumRow);
+    }
+
+    void sendButton_data()
+    {
+        QTest::addColumn<OrderCheck>("check");
+        QTest::addColumn<Verdict>("verdict");
+        // Units, phone, fields, pay system, delivery system, sum to pay, minimum, delivery price.
+        QTest::newRow("basket first") << OrderCheck{0, false, false, 0, 1, 0, 900, 0} << Verdict::EmptyBasket;
+        QTest::newRow("then the phone") << OrderCheck{1, false, false, 0, 1, 500, 900, 0} << Verdict::NoPhone;
+        QTest::newRow("then the fields") << OrderCheck{1, true, false, 0, 1, 500, 900, 0} << Verdict::EmptyFields;
+        QTest::newRow("then the payment") << OrderCheck{1, true, true, 0, 1, 500, 900, 0} << Verdict::NoPaySystem;
+        QTest::newRow("no delivery") << OrderCheck{1, true, true, 1, 0, 500, -1, 0} << Verdict::NoDeliverySystem;
+        QTest::newRow("below the minimum") << OrderCheck{1, true, true, 1, 1, 500, 900, 0} << Verdict::BelowMinimum;
+        QTest::newRow("below free") << OrderCheck{1, true, true, 1, 1, 900, 1000, 200} << Verdict::BelowFreeDelivery;
+        QTest::newRow("delivery makes it up") << OrderCheck{1, true, true, 1, 1, 1000, 1000, 200} << Verdict::Send;
+        QTest::newRow("pick-up") << OrderCheck{1, true, true, 2, 2, 500, 900, 0} << Verdict::Send;
+    }
+
+    void sendButton()
+    {
+        QFETCH(OrderCheck, check);
+        QTEST(check.verdict(), "verdict");
+    }
+
+    void aVenueWithoutCitiesTakesCourierOrders()
+    {
+        Form form(R"({"deliveriesData": [{"id": 1}], "settings": {
+            "MODE_DRULIO_HALL_REQUIRED_INPUT_HOUSE": "N", "MODE_DRULIO_HALL_REQUIRED_INPUT_ENTRANCE": "Y",
+            "MODE_DRULIO_HALL_ENABLE_FLOOR": "Y", "MODE_DRULIO_HALL_REQUIRED_INPUT_FLOOR": "Y"}})");
+        QCOMPARE(form.fields.missing(), QList({&form.fields.streetInput, &form.fields.floorInput}));
+
+        type(form.fields.streetInput, "Лесная");
+        type(form.fields.floorInput, "2");
+        QCOMPARE(form.send(), "SEND_AN_ORDER");
+        QCOMPARE(form.user.street.name, "Лесная");
+        QCOMPARE(form.user.paySystem, PaySystemObject::Cash);
+    }
+
+    void theOnlyCityIsChosenAndTheManagerNamesThePrice()
+    {
+        Form form(R"({"deliveriesData": [{"id": 1}], "cities": [{"id": 7, "name": "Углич", "deliveryPrice": 99.5}],
+            "settings": {"MODE_DRULIO_HALL_DELIVERY_PRICE_BY_MANAGER": "Y"}})");
+        QCOMPARE(form.user.city.name, "Углич");
+        QVERIFY(!form.fields.townInput.isShown() && !form.fields.areaInput.isShown());
+        QCOMPARE(form.frame.sums().deliveryPrice, "RootOrder.label.text.deliveryPrice.manager");
+        QCOMPARE(form.frame.sums().fullPrice, "599.50");
+    }
+
+    void aCityWithoutCardPaymentClearsThatChoice()
+    {
+        Form form(R"({"deliveriesData": [{"id": 1}], "paysystemsDataNew": [{"id": 1}, {"id": 2}],
+            "cities": [{"id": 1, "name": "Углич"}, {"id": 2, "name": "Мышкин"}]})");
+        form.settings.noCardPlaceId = form.settings.PLACE_ID;
+        form.settings.noCardTown = "Мышкин";
+        type(form.fields.streetInput, "Лесная");
+        type(form.fields.houseInput, "1");
+        form.frame.selectPay(PaySystemObject::Card);
+
+        form.user.city = form.place.cities().first();
+        form.frame.fillAddress();
+        QCOMPARE(form.send(), "SEND_AN_ORDER");
+        form.user.city = form.place.cities().last();
+        form.frame.fillAddress();
+        QCOMPARE(form.send(), "SHOW_MESSAGE RootMessenger.text.emptyPayChoice");
+    }
+
+    void aFormNeverShownSavesNothing()
+    {
+        LoadedVenue venue;
+        MainEventDispatcher dispatcher;
+        BasketData basket(venue.place);
+        User user(venue.place, basket);
+        user.phone = "79990000001";
+        user.street.name = "Лесная";
+        OrderFrame frame(dispatcher, venue.place, venue.texts, basket, user);
+
+        frame.setVisible(false);
+        frame.saveInputData();
+        QCOMPARE(user.phone, "79990000001");
+        QCOMPARE(user.street.name, "Лесная");
+    }
+
+    void findsStreets_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("any case, once each") << "лЕ" << QStringList{"Лесная аллея", "ЛЕВЫЙ берег"};
+        QTest::newRow("by the key's text") << "мира" << QStringList{"street_key"};
+        QTest::newRow("not by the key") << "street" << QStringList{};
+        QTest::newRow("blanks count") << " берег" << QStringList{"ЛЕВЫЙ берег"};
+        QTest::newRow("not across two names") << "аллея\n" << QStringList{};
+        QTest::newRow("nothing typed") << "" << QStringList{};
+    }
+
+    void findsStreets()
+    {
+        QFETCH(QString, text);
+        Translates texts;
+        texts.setData(Translates::Table{{"ru_RU", {{"street_key", "проспект Мира"}}}});
+        const StreetIndex index({{.name = "Лесная аллея"}, {}, {.name = "ЛЕВЫЙ берег"}, {.name = "street_key"}}, texts);
+        QTEST(namesOf(index.find(text)), "found");
+    }
+
+    void searchesALargeDirectoryAtOnce()
+    {
+        QList<StreetObject> streets;
+        for (int number = 0; number < 20'000; ++number) {
+            streets.append({.name = QString("улица Строителей, %1-я линия").arg(number)});
+        }
+        const StreetIndex index(streets, Translates());
+        QCOMPARE(namesOf(index.find("улица")), namesOf(streets.first(50)));
+
+        // The best of several runs, since other work on the machine can only make a run slower.
+        qint64 best = std::numeric_limits<qint64>::max();
+        for (int run = 0; run < 30; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            QVERIFY(index.find("ъ").isEmpty());
+            best = std::min(best, timer.nsecsElapsed());
+        }
+        QVERIFY2(best < 4'000'000, qPrintable(QString("%1 ns").arg(best)));
+    }
+};
+
+QTEST_GUILESS_MAIN(CheckoutRulesTest)
+#include "CheckoutRulesTest.moc"
