@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
+#include <QStyleHints>
 
 Q_IMPORT_QML_PLUGIN(Venue_LookPlugin)
 Q_IMPORT_QML_PLUGIN(Venue_ControlsPlugin)
@@ -17,6 +18,9 @@ AppWindow::AppWindow(Main &app, const QSize &size)
 {
     QFontDatabase::addApplicationFont(":/fonts/Roboto-Regular.ttf");
     QFontDatabase::addApplicationFont(":/fonts/Roboto-Bold.ttf");
+
+    // A MouseArea drops a tap that counts as the second of a double tap, and nothing here has a use for those.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
 
     resize(size);
     updateArea();

@@ -9,6 +9,8 @@ RippleArea {
 
     radius: round / 2
     opacity: enabled ? 1 : 0.4
+    // Fades as a whole: faded one by one, the caption would drown in the background.
+    layer.enabled: !enabled
 
     Rectangle {
         anchors.fill: parent

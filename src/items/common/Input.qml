@@ -7,6 +7,7 @@ Item {
     id: input
 
     required property InputObject field
+    property string titleText: Translates.hashToText(field.title)
     property alias promptText: prompt.text
     property url selector: field.clickable ? Theme.image("inputArrow") : ""
     readonly property bool editing: editor.activeFocus
@@ -95,7 +96,7 @@ Item {
         x: Resizer.value(25)
         anchors.verticalCenter: parent.verticalCenter
         rightPadding: text === "" ? 0 : Resizer.value(8)
-        text: Translates.hashToText(input.field.title)
+        text: input.titleText
         size: "middle"
         color: Theme.color("input.fontTitle")
     }

@@ -13,7 +13,7 @@ constexpr int LOCK_MS = 3000;
 AuthFrame::AuthFrame(MainEventDispatcher &dispatcher, User &user)
     : Frame("RootAuth", dispatcher)
     , m_user(user)
-    , m_phone("+7", {.maxChars = PHONE_DIGITS, .restrict = "0-9", .numeric = true})
+    , m_phone({}, {.maxChars = PHONE_DIGITS, .restrict = "0-9", .numeric = true})
     , m_pin({}, {.numeric = true})
 {
     m_lock.setSingleShot(true);

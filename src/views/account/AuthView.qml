@@ -61,6 +61,7 @@ OverlaySkin {
                         objectName: "phone"
                         width: parent.width - (field.editable ? 0 : edit.width + Resizer.value(16))
                         field: view.frame.phone
+                        titleText: "+7"
                     }
 
                     IconButton {

@@ -38,6 +38,6 @@ Q_SIGNALS:
 
 private:
     ReviewObject m_review;
-    InputObject m_comment{"Комментарии:", {.maxChars = 200}};
+    InputObject m_comment{{}, {.maxChars = 200}};
     QTimer m_warning;
 };

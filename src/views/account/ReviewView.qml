@@ -84,6 +84,7 @@ OverlaySkin {
                     objectName: "comment"
                     width: parent.width
                     field: view.frame.comment
+                    titleText: "Комментарии:"
                 }
             }
         }

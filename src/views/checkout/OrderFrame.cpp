@@ -168,12 +168,14 @@ void OrderFrame::checkSum()
 
 void OrderFrame::selectDelivery(int systemId)
 {
+    m_fields.dropFocus();
     m_user.deliverySystem = systemId;
     checkSum();
 }
 
 void OrderFrame::selectPay(int systemId)
 {
+    m_fields.dropFocus();
     m_user.paySystem = systemId;
     m_fields.changeInput.setShown(systemId <= PaySystemObject::Cash);
     Q_EMIT changed();
@@ -181,6 +183,7 @@ void OrderFrame::selectPay(int systemId)
 
 void OrderFrame::selectPersons(int personAmount)
 {
+    m_fields.dropFocus();
     m_user.personAmount = personAmount;
     Q_EMIT changed();
 }

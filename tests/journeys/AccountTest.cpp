@@ -1,0 +1,311 @@
+#include "support/ui/Journey.h"
+
+#include <QDirIterator>
+
+namespace {
+
+class Guest : public Journey
+{
+public:
+    Guest()
+    {
+        server.orders().setClock([this] { return platform.clock.time.toUTC(); });
+    }
+
+    void openSignIn(Caller caller = {})
+    {
+        tap("RootHeader/options", caller);
+        tap("RootSide/CABINET", caller);
+        see("RootAuth", caller);
+        seeNo("RootSide/CABINET", caller);
+    }
+
+    /// Taps an entry of the side menu's account group.
+    void openCabinet(const QString &entry, Caller caller = {})
+    {
+        tap("RootHeader/options", caller);
+        if (see("RootSide/CABINET", caller) && !shows("RootSide/" + entry)) {
+            tap("RootSide/CABINET", caller);
+        }
+        tap("RootSide/" + entry, caller);
+        seeNo("RootSide/CABINET", caller);
+    }
+
+    bool isEnabled(const QString &path, Caller caller = {})
+    {
+        const QQuickItem *item = see(path, caller);
+        // A MouseArea has an `enabled` of its own.
+        return item && item->property("enabled").toBool();
+    }
+
+    void awaitEnabled(const QString &path, Caller caller = {})
+    {
+        waitFor([&] { return isEnabled(path, caller); }, path + " to be enabled", caller);
+    }
+
+    Account &account() { return server.accounts().account(Account::regularPhone); }
+
+    void saveAddresses()
+    {
+        account().addresses = {
+            {{"city", "Ярославль"},
+             {"area", "Ленинский"},
+             {"street", "проспект Ленина"},
+             {"house", "9"},
+             {"flat", "4"}},
+            {{"city", "Тутаев"}, {"street", "Лесная"}, {"house", "1"}},
+            {{"city", "Углич"}, {"street", "Спасская"}, {"house", "2"}},
+        };
+    }
+};
+
+} // namespace
+
+class AccountTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void signsInAndStaysSignedIn()
+    {
+        Guest guest;
+        guest.start();
+        guest.openSignIn();
+        guest.fill("RootAuth/phone", "999000");
+        guest.tap("RootAuth/getPin");
+        guest.see("RootMessenger/message", guest.textOf("RootMessenger.text.wrongPhone2"));
+        QVERIFY(guest.screens().RootAuth.phone()->hasError());
+        guest.screenshot("auth");
+
+        guest.fill("RootAuth/phone", "9990000002");
+        guest.tap("RootAuth/getPin");
+        QVERIFY(!guest.isEnabled("RootAuth/getPin") && guest.shows("RootAuth/spinner"));
+        guest.see("RootMessenger/message", guest.textOf("RootMessenger.text.pinSent"));
+        QCOMPARE(guest.server.last("SendCodeToPhone").data["phone"], "+79990000002");
+        const QString code = guest.server.auth().lastSmsCode();
+
+        guest.fill("RootAuth/pin", "000");
+        QVERIFY(!guest.isEnabled("RootAuth/send"));
+        guest.type(code == "0000" ? "1" : "0");
+        guest.tap("RootAuth/send");
+        guest.see("RootMessenger/message", guest.textOf("RootMessenger.text.pinIncorrect"));
+        guest.fill("RootAuth/pin", code);
+        guest.fill("RootAuth/name", "Олег");
+        guest.screenshot("auth-code");
+        guest.tap("RootAuth/send");
+        guest.see("RootAlert/message", guest.textOf("RootAlert.text.auth.first"));
+        guest.seeNo("RootAuth");
+        guest.awaitRequest("SetName");
+
+        const UserSaveObject user = guest.stores().user.dataForSave();
+        guest.quit();
+        for (QDirIterator files(guest.cacheFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             files.hasNext();) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString bytes = QString::fromLatin1(file.readAll());
+            for (const QString &secret : {user.authSession, user.authToken, user.authRefreshToken, '"' + code + '"'}) {
+                // Four digits may well be a price in the venue data.
+                const bool byChance = secret.contains(code) && guest.server.venue().json().contains(secret.toUtf8());
+                QVERIFY2(byChance || !bytes.contains(secret), qUtf8Printable(file.fileName()));
+            }
+        }
+
+        guest.start();
+        guest.waitFor([&] { return guest.stores().user.isAuthorized(); }, "the sign-in");
+        guest.app().dispatcher().dispatch("ROOT_BASKET", "CHECKOUT");
+        guest.see("RootOrder/phone", "7 (999) 000-00-02");
+        guest.see("RootOrder/name", "Олег");
+    }
+
+    void signInHasNoDeadEnds()
+    {
+        Guest guest;
+        guest.start();
+        guest.openSignIn();
+        guest.fill("RootAuth/phone", "9990000002");
+        guest.press(Qt::Key_Return);
+        guest.tap("RootAuth/phone");
+        guest.press(Qt::Key_Return);
+        guest.tap("RootAuth/getPin");
+        guest.awaitRequest("SendCodeToPhone");
+        guest.see("RootAuth/edit");
+
+        guest.awaitEnabled("RootAuth/getPin");
+        guest.tap("RootAuth/getPin");
+        guest.see("RootAlert/message", guest.textOf("RootAlert.text.sendSms"));
+        guest.tap("RootAlert/button1");
+        guest.awaitRequest("SendCodeToPhone", 2);
+
+        guest.tap("RootAuth/close");
+        guest.openSignIn();
+        guest.see("RootAuth/phone", "9990000002");
+        guest.fill("RootAuth/phone", "9990000003");
+        guest.tap("RootAuth/getPin");
+        guest.awaitRequest("SendCodeToPhone", 3);
+        QCOMPARE(guest.server.last("SendCodeToPhone").data["phone"], "+79990000003");
+
+        guest.fill("RootAuth/pin", "12");
+        guest.tap("RootAuth/edit");
+        guest.fill("RootAuth/phone", "1");
+        QCOMPARE(guest.text("RootAuth/phone"), "+7\n1");
+        QCOMPARE(guest.text("RootAuth/pin"), "");
+    }
+
+    void signingOutForgetsTheAccount()
+    {
+        Guest guest;
+        guest.saveAddresses();
+        guest.account().favorites = {"pos-borscht"};
+        guest.start();
+        guest.signIn();
+        guest.openCabinet("SHOW_MY_ADDRESSES");
+        guest.see("RootMyAddresses/address:2");
+        const User &user = guest.stores().user;
+        QVERIFY(user.isFavoriteDish("borscht"));
+        guest.back();
+
+        guest.openCabinet("QUIT_FROM_CABINET");
+        guest.awaitRequest("DeleteToken");
+        guest.waitFor([&] { return !user.isAuthorized(); }, "the sign-out");
+        QVERIFY(user.myAddresses.isEmpty() && user.myFavorites().isEmpty());
+        QCOMPARE(guest.screens().RootMyAddresses.rows()->count(), 0);
+        QVERIFY(guest.platform.secrets.secrets.isEmpty());
+        guest.app().dispatcher().dispatch("ROOT_BASKET", "CHECKOUT");
+        guest.see("RootOrder/street");
+        QVERIFY(!guest.shows("RootOrder/myAddresses"));
+    }
+
+    void pagesThroughTheHistory()
+    {
+        Guest guest;
+        guest.start();
+        guest.signIn();
+        guest.openCabinet("SHOW_MY_ORDERS");
+        guest.see("RootMyOrders/heading", "Только что");
+        guest.see("RootMyOrders/order:0", "#5000 / 11.03.2026");
+        guest.screenshot("history");
+        guest.scrollTo("RootMyOrders/orders", "order:14");
+        guest.swipe("RootMyOrders/orders", {0, -0.45});
+        guest.screenshot("history-end");
+        guest.tap("RootMyOrders/load");
+        guest.seeNo("RootMyOrders/load");
+        QCOMPARE(guest.server.last("GetOrders").data["offset"], 15);
+
+        guest.scrollTo("RootMyOrders/orders", "order:21");
+        guest.tap("RootMyOrders/order:21");
+        guest.see("RootMyOrder/number", "4979");
+        guest.back();
+        guest.see("RootMyOrders/order:21");
+
+        guest.back();
+        guest.openCabinet("SHOW_MY_ORDERS");
+        guest.see("RootMyOrders/order:0");
+        QCOMPARE(guest.screens().RootMyOrders.rows()->count(), 15);
+    }
+
+    void repeatsAPastOrder()
+    {
+        Guest guest;
+        guest.start();
+        guest.signIn();
+        guest.putInBasket("steak");
+        guest.openCabinet("SHOW_MY_ORDERS");
+        guest.tap("RootMyOrders/order:2");
+        guest.see("RootMyOrder/date", "11.3.2026");
+        QVERIFY(!guest.isEnabled("RootMyOrder/repeat")); // One of its dishes has a modifier.
+        guest.back();
+
+        guest.tap("RootMyOrders/order:3");
+        guest.see("RootMyOrder/number", "4997");
+        const Order order = guest.server.orders().history(Account::regularPhone).at(3);
+        QCOMPARE(guest.findAll("RootMyOrder/product").size(), order.lines.size());
+        guest.screenshot("past-order");
+        guest.tap("RootMyOrder/repeat");
+        guest.tap("RootAlert/button1");
+        guest.see("RootMessenger/message", guest.textOf("RootMessenger.text.repeatPriceDifferent"));
+        for (const OrderLine &line : order.lines) {
+            guest.see("RootBasket/line:" + line.dish.id + "/count", QString::number(line.amount));
+        }
+        QVERIFY(!guest.shows("RootBasket/line:steak"));
+    }
+
+    void choosesASavedAddress()
+    {
+        Guest guest;
+        guest.saveAddresses();
+        guest.start();
+        guest.signIn();
+        guest.putInBasket("borscht");
+        guest.app().dispatcher().dispatch("ROOT_BASKET", "CHECKOUT");
+        guest.fill("RootOrder/floor", "3");
+        guest.fill("RootOrder/comment", "Без лука");
+        guest.tap("RootOrder/myAddresses");
+        guest.see("RootPopup/row:1", "Тутаев");
+        QVERIFY(!guest.shows("RootPopup/row:2"));
+        guest.tap("RootPopup/row:0");
+
+        guest.see("RootOrder/area", "Ленинский");
+        guest.see("RootOrder/street", "проспект Ленина");
+        guest.see("RootOrder/flat", "4");
+        guest.see("RootOrder/total", "620 ₽");
+        guest.see("RootOrder/comment", "Без лука");
+        QCOMPARE(guest.text("RootOrder/floor"), "Этаж:");
+        guest.screenshot("order-saved-address");
+    }
+
+    void deletesSavedAddresses()
+    {
+        Guest guest;
+        guest.saveAddresses();
+        guest.start();
+        guest.signIn();
+        guest.openCabinet("SHOW_MY_ADDRESSES");
+        guest.see("RootMyAddresses/address:1", "Лесная");
+        guest.screenshot("addresses");
+        for (const int row : {1, 1, 0}) {
+            const qsizetype count = guest.account().addresses.size();
+            guest.tap(QString("RootMyAddresses/address:%1/remove").arg(row));
+            guest.tap("RootAlert/button1");
+            guest.seeNo(QString("RootMyAddresses/address:%1").arg(count - 1));
+            QCOMPARE(guest.account().addresses.size(), count - 1);
+            if (count == 3) {
+                guest.see("RootMyAddresses/address:1", "Спасская");
+            }
+        }
+        guest.see("RootMyAddresses/empty");
+    }
+
+    void reviewsAnOrderFromAPush()
+    {
+        Guest guest;
+        guest.start();
+        Q_EMIT guest.platform.push.notificationReceived({{"params", "review_12"}});
+        guest.tap("RootReview/question:0/star:5");
+        guest.fill("RootReview/comment", "Прежний");
+        guest.screenshot("review");
+
+        Q_EMIT guest.platform.push.notificationReceived({{"params", "review_77"}});
+        guest.see("RootReview/order", "№77");
+        guest.tap("RootReview/send");
+        guest.see("RootReview/warning");
+        guest.screenshot("review-warning");
+        guest.tap("RootReview/question:2/star:4");
+        guest.tap("RootReview/question:2/star:2");
+        guest.swipe("RootReview/question:2/star:4", {1.5, 0});
+        guest.tap("RootReview/comment");
+        guest.type("Вкусно");
+        guest.seeNo("RootReview/warning");
+        guest.tap("RootReview/send");
+        guest.seeNo("RootReview");
+
+        guest.awaitRequest("SendOrderReview");
+        const QJsonObject review = guest.server.last("SendOrderReview").data;
+        QCOMPARE(review["order"], "77");
+        QCOMPARE(review["answers"], QJsonArray({0, 0, 2}));
+        QCOMPARE(review["comment"], "Вкусно");
+    }
+};
+
+JOURNEY_MAIN(AccountTest)
+#include "AccountTest.moc"

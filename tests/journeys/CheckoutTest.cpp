@@ -1,0 +1,380 @@
+#include "support/ui/Journey.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+/// A guest on the way from the basket to an order.
+class Guest : public Journey
+{
+public:
+    void checkOut(int borschts, Caller caller = {})
+    {
+        start(caller);
+        putInBasket("borscht", borschts);
+        tap("RootHeader/basket", caller);
+        tap("RootBasket/checkout", caller);
+    }
+
+    void introduce(Caller caller = {})
+    {
+        fill("RootOrder/phone", "79990000001", caller);
+        fill("RootOrder/name", "Олег", caller);
+    }
+
+    void pick(const QString &field, int row, Caller caller = {})
+    {
+        tap("RootOrder/" + field, caller);
+        tap("RootPopup/row:" + QString::number(row), caller);
+        seeNo("RootPopup", caller);
+    }
+
+    void pickStreet(const QString &part, Caller caller = {})
+    {
+        tap("RootOrder/street", caller);
+        fill("RootSearch/input", part, caller);
+        tap("RootSearch/row:0", caller);
+        see("RootOrder", caller);
+    }
+
+    /// Everything that a courier order in the first city needs.
+    void fillIn(int area, Caller caller = {})
+    {
+        introduce(caller);
+        pick("city", 0, caller);
+        pick("area", area, caller);
+        pickStreet("свобод", caller);
+        fill("RootOrder/house", "5", caller);
+        tap("RootOrder/pay:1", caller);
+    }
+
+    void sendInVain(const QString &messageKey, Caller caller = {})
+    {
+        tap("RootOrder/send", caller);
+        see("RootMessenger/message", textOf(messageKey), caller);
+        tap("RootMessenger/close", caller);
+        seeNo("RootMessenger", caller);
+    }
+
+    void seeAccepted(Caller caller = {}) { see("RootAlert/message", textOf("order_complete"), caller); }
+
+    QJsonObject ordered(const QString &key) const { return server.last("CreateOrder").data[key].toObject(); }
+
+    /// The titles of the outlined fields.
+    QStringList outlined()
+    {
+        QStringList titles;
+        const OrderFields *fields = screens().RootOrder.fields();
+        for (int i = 0; i < fields->metaObject()->propertyCount(); ++i) {
+            const auto *field = fields->metaObject()->property(i).read(fields).value<InputObject *>();
+            if (field && field->hasError()) {
+                titles.append(field->title().section('.', -1));
+            }
+        }
+        return titles;
+    }
+
+    /// Waits until the item lies wholly within the scrolling part of the form.
+    void seeInView(const QString &name, Caller caller = {})
+    {
+        const auto isInView = [&] {
+            const QQuickItem *area = find("RootOrder/fields");
+            const QQuickItem *item = find("RootOrder/" + name);
+            return area && item && area->boundingRect().contains(item->mapRectToItem(area, item->boundingRect()));
+        };
+        waitFor(isInView, name + " to come into view", caller);
+    }
+};
+
+QJsonObject json(const char *text)
+{
+    return QJsonDocument::fromJson(text).object();
+}
+
+} // namespace
+
+class CheckoutTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void editsAndClearsTheBasket()
+    {
+        Guest guest;
+        guest.server.setVenueSetting("ORDER_DISCOUNT", "10");
+        guest.start();
+        guest.putInBasket("borscht");
+        guest.putInBasket("kvass");
+        const ModifierMapObject pot{{.id = {"takeaway-pot"}, .amount = 1, .name = "takeaway-pot_name"}};
+        guest.stores().basket.addElement({.id = "golubtsy", .price = 480, .modifiers = pot});
+        guest.tap("RootHeader/basket");
+        guest.see("RootBasket/line:golubtsy/modifiers", "Горшочек с крышкой x1");
+        guest.tap("RootBasket/line:golubtsy/minus");
+        guest.tap("RootBasket/line:kvass/plus");
+        guest.tap("RootBasket/line:kvass/plus"); // Quick enough for a double tap.
+        guest.see("RootBasket/line:kvass/cost", "480 ₽");
+        guest.see("RootBasket/sum", "900 ₽");
+        guest.see("RootBasket/discount", "10%");
+        guest.see("RootBasket/paySum", "810 ₽");
+        guest.screenshot("basket");
+
+        guest.tap("RootBasket/line:borscht/minus");
+        guest.see("RootBasket/sum", "480 ₽");
+        guest.tap("RootBasket/line:borscht/putBack");
+        guest.see("RootBasket/sum", "900 ₽");
+        guest.tap("RootBasket/checkout");
+        guest.see("RootOrder");
+        guest.back();
+        guest.see("RootBasket/line:kvass");
+        guest.seeNo("RootBasket/line:golubtsy");
+
+        guest.tap("RootHeader/bucket");
+        guest.tap("RootAlert/button1");
+        guest.see("RootBasket/empty");
+        guest.screenshot("basket-empty");
+        guest.tap("RootBasket/toMenu");
+        guest.see("RootPlace");
+    }
+
+    void ordersByCourier()
+    {
+        Guest guest;
+        guest.checkOut(1);
+        guest.putInBasket("pumpkin-soup");
+        guest.screenshot("order-blank");
+        guest.fillIn(0);
+        guest.fill("RootOrder/entrance", "2");
+        guest.fill("RootOrder/floor", "3");
+        guest.fill("RootOrder/flat", "14");
+        guest.screenshot("order-address");
+        guest.tap("RootOrder/persons:5");
+        guest.fill("RootOrder/discont", "777");
+        guest.fill("RootOrder/change", "1000");
+        guest.fill("RootOrder/comment", "Не звонить в дверь");
+        guest.tap("RootOrder/deaf");
+        guest.see("RootOrder/deliveryPrice", "150 ₽");
+        guest.see("RootOrder/minPrice", "800 ₽");
+        guest.see("RootOrder/total", "920 ₽");
+        guest.screenshot("order-end");
+        guest.tap("RootOrder/send");
+        guest.seeAccepted();
+
+        QCOMPARE(guest.ordered("client"), json(R"({
+            "clientName": "Олег", "clientPhone": "79990000001", "clientComment": "Не звонить в дверь", "isDeaf": true,
+            "cityId": "yaroslavl", "cityName": "Ярославль", "areaId": "kirovsky", "areaName": "Кировский",
+            "streetId": "svobody", "street": "улица Свободы", "house": "5", "entrance": "2", "floor": "3", "flat": "14"
+        })"));
+        QCOMPARE(guest.ordered("order"), json(R"({"currency": "RUB", "appPriceWODiscount": "770.00",
+            "appPaymentAmount": "770.00", "discount": 0, "appSumToPay": "920"})"));
+        QCOMPARE(guest.ordered("deliveryService"), json(R"({"deliveryId": 1, "deliveryPrice": 150})"));
+        QCOMPARE(guest.ordered("params"), json(R"({"personsAmount": 5, "discontCard": "777", "shortChange": "1000"})"));
+        QCOMPARE(guest.ordered("paySystem"), json(R"({"id": 1})"));
+        QCOMPARE(guest.server.last("CreateOrder").data["products"].toArray().size(), 2);
+    }
+
+    void ordersForPickUp()
+    {
+        Guest guest;
+        guest.checkOut(1);
+        guest.introduce();
+        guest.tap("RootOrder/delivery:2");
+        guest.seeNo("RootOrder/street");
+        guest.sendInVain("RootMessenger.text.emptyFields");
+        QCOMPARE(guest.outlined(), QStringList({"point", "time"}));
+
+        guest.pick("point", 1);
+        guest.tap("RootOrder/map");
+        QVERIFY(guest.platform.opener.opened.value(0).toString().contains("57.6257"));
+        guest.tap("RootOrder/time");
+        guest.tap("RootTimePicker/ok");
+        guest.see("RootOrder/discountPrice", "10 %");
+        guest.screenshot("order-pick-up");
+
+        guest.tap("RootOrder/delivery:1");
+        guest.see("RootOrder/total", "420 ₽");
+        guest.tap("RootOrder/delivery:2");
+        guest.see("RootOrder/total", "378 ₽");
+        guest.tap("RootOrder/pay:1");
+        guest.see("RootOrder/time", "13:00");
+        guest.tap("RootOrder/send");
+        guest.seeAccepted();
+
+        QCOMPARE(guest.ordered("deliveryService"),
+                 QJsonObject({{"deliveryId", 2}, {"pointId", "point-bakery"}, {"deliveryTime", "13:00"}}));
+        QCOMPARE(guest.ordered("order"), json(R"({"currency": "RUB", "appPriceWODiscount": "420.00",
+            "appPaymentAmount": "378.00", "discount": 10, "appSumToPay": "378"})"));
+        QCOMPARE(guest.ordered("client"), json(R"({
+            "clientName": "Олег", "clientPhone": "79990000001", "clientComment": "", "isDeaf": false,
+            "areaId": "", "areaName": "", "street": "", "house": "", "entrance": "", "floor": "", "flat": ""})"));
+        QCOMPARE(guest.ordered("params"), json(R"({"personsAmount": 1})"));
+    }
+
+    void saysWhatIsMissingAndLosesNothing()
+    {
+        Guest guest;
+        guest.checkOut(2);
+        guest.fill("RootOrder/flat", "14");
+        guest.fill("RootOrder/comment", "Без лука");
+        guest.sendInVain("RootMessenger.text.wrongPhone");
+        QCOMPARE(guest.outlined(), QStringList{"phone"});
+        guest.seeInView("phone");
+
+        guest.fill("RootOrder/phone", "7999");
+        guest.fill("RootOrder/name", "Олег");
+        guest.tap("RootOrder/comment");
+        guest.sendInVain("RootMessenger.text.emptyFields");
+        QCOMPARE(guest.outlined(), QStringList({"city", "region", "street", "house"}));
+        guest.seeInView("city");
+        guest.screenshot("order-refused");
+
+        guest.fill("RootOrder/house", "5");
+        guest.pick("city", 0);
+        guest.pick("area", 0);
+        guest.tap("RootOrder/street");
+        const double position = guest.screens().RootOrder.verticalScrollPosition();
+        guest.see("RootSearch/hint", guest.textOf("RootSearch.label.text.begin"));
+        guest.fill("RootSearch/input", "ъ");
+        guest.see("RootSearch/hint", guest.textOf("RootSearch.label.text.noResults"));
+        guest.fill("RootSearch/input", "ПРОСПЕКТ");
+        guest.screenshot("search");
+        guest.back();
+        guest.pickStreet("кирова");
+        guest.see("RootOrder/street", "улица Кирова");
+        QVERIFY(position > 0);
+        QCOMPARE(guest.find("RootOrder/fields")->property("contentY"), position);
+
+        guest.sendInVain("RootMessenger.text.emptyPayChoice");
+        guest.seeInView("pay:2");
+        guest.see("RootOrder/phone", "7 (999) ");
+        guest.see("RootOrder/name", "Олег");
+        guest.see("RootOrder/house", "5");
+        guest.see("RootOrder/flat", "14");
+        guest.see("RootOrder/comment", "Без лука");
+
+        guest.stores().basket.clear();
+        guest.sendInVain("RootMessenger.text.emptyBasket");
+        QCOMPARE(guest.server.count("CreateOrder"), 0);
+    }
+
+    void keepsAnUnfinishedPhoneAndATypedAddress()
+    {
+        Guest guest;
+        guest.checkOut(1);
+        guest.fill("RootOrder/phone", "7999");
+        guest.pick("city", 0);
+        guest.pickStreet("кирова");
+        guest.see("RootOrder/phone", "7 (999) ");
+
+        guest.pick("city", 1);
+        guest.seeNo("RootOrder/area");
+        guest.see("RootOrder/total", "770 ₽");
+        guest.fill("RootOrder/street", "Лесная");
+        guest.back();
+        guest.see("RootBasket");
+
+        guest.checkOut(1);
+        guest.see("RootOrder/phone", "7 (999) ");
+        guest.see("RootOrder/city", "Тутаев");
+        guest.see("RootOrder/street", "Лесная");
+    }
+
+    void fallsShortOfTheMinimum()
+    {
+        Guest guest;
+        guest.checkOut(1);
+        guest.fillIn(3);
+        guest.see("RootOrder/minPrice", "Минимальная сумма для доставки\n1500 ₽");
+        guest.seeNo("RootOrder/deliveryPrice");
+        guest.tap("RootOrder/send");
+        guest.see("RootButtonsMenu/message", "1080.00");
+        QVERIFY(!guest.shows("RootButtonsMenu/SEND_AN_ORDER"));
+        guest.tap("RootButtonsMenu/CLOSE");
+
+        guest.pick("area", 1);
+        guest.pickStreet("свобод");
+        guest.tap("RootOrder/send");
+        guest.see("RootButtonsMenu/message", "780.00");
+        guest.tap("RootButtonsMenu/SEND_AN_ORDER");
+        guest.seeAccepted();
+        QCOMPARE(guest.ordered("order")["appSumToPay"], "620");
+    }
+
+    void asksFirstWhileTheVenueIsClosed()
+    {
+        Guest guest;
+        guest.platform.clock.time.setTime({8, 0});
+        guest.checkOut(2);
+        guest.fillIn(0);
+        guest.see("RootOrder/deliveryPrice", "Бесплатно");
+        guest.tap("RootOrder/send");
+        guest.see("RootAlert", "10:00");
+        guest.tap("RootAlert/button2");
+        guest.tap("RootOrder/send");
+        guest.tap("RootAlert/button1");
+        guest.seeAccepted();
+        QCOMPARE(guest.server.count("CreateOrder"), 1);
+    }
+
+    void repeatsAFailedOrder_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::newRow("refused") << Fault::refuse("dgs_501");
+        QTest::newRow("garbled") << Fault::garble();
+        QTest::newRow("unanswered") << Fault::drop();
+    }
+
+    void repeatsAFailedOrder()
+    {
+        QFETCH(Fault, fault);
+        Guest guest;
+        guest.server.faults().once("CreateOrder", fault);
+        guest.checkOut(2);
+        guest.fillIn(0);
+        guest.tap("RootOrder/send");
+        guest.tap("RootButtonsMenu/SEND_REQUEST_AGAIN");
+        guest.seeAccepted();
+        QCOMPARE(guest.server.orders().placed().size(), 1);
+        QCOMPARE(guest.ordered("client"), guest.server.requests("CreateOrder").value(0).data["client"].toObject());
+    }
+
+    void staysUsableAboveASoftKeyboard()
+    {
+        Guest guest;
+        guest.checkOut(2);
+        guest.fillIn(0);
+        guest.tap("RootOrder/comment");
+        guest.window()->resize(guest.windowSize.width(), guest.windowSize.height() / 2);
+        guest.see("RootOrder/fields/deaf");
+        guest.seeInView("comment");
+        guest.type("Без лука");
+        guest.see("RootOrder/total", "840 ₽");
+        guest.screenshot("order-short");
+        QVERIFY(guest.find("RootOrder/fields")->height() > 0.75 * guest.find("RootOrder")->height());
+
+        guest.tap("RootOrder/send");
+        guest.seeAccepted();
+        QCOMPARE(guest.ordered("client")["clientComment"], "Без лука");
+    }
+
+    void appliesThePersonalDiscount()
+    {
+        Guest guest;
+        guest.checkOut(2);
+        guest.fillIn(0);
+        guest.fill("RootOrder/phone", QString("7") + Account::regularPhone);
+        guest.press(Qt::Key_Return);
+        guest.see("RootAlert/message", "15%");
+        guest.tap("RootAlert/button1");
+
+        // The discount takes the basket below the sum for free delivery.
+        guest.see("RootOrder/discountPrice", "15 %");
+        guest.see("RootOrder/total", "864 ₽");
+        guest.tap("RootOrder/send");
+        guest.seeAccepted();
+        QCOMPARE(guest.ordered("order")["discount"], 15);
+        QCOMPARE(guest.ordered("order")["appSumToPay"], "864");
+    }
+};
+
+JOURNEY_MAIN(CheckoutTest)
+#include "CheckoutTest.moc"
