@@ -28,6 +28,7 @@ public:
     Stores &stores() { return m_stores; }
     Look &look() { return m_look; }
     Screens &screens() { return m_screens; }
+    Services &services() { return m_services; }
     MainEventDispatcher &dispatcher() { return m_dispatcher; }
 
 Q_SIGNALS:

@@ -63,7 +63,8 @@ void StartUp::takeVersions(const DataVersionObject &versions)
 
 void StartUp::showFailure(const QString &state)
 {
-    if (!isOver()) {
+    // With both packages current, the start needs nothing more from the network.
+    if (m_stage != Stage::AwaitingUser && !isOver()) {
         m_stage = Stage::Stopped;
         m_screens.RootIndicator.setFrameData({"RootIndicator.label.title." + state, GET_DATA});
     }

@@ -29,7 +29,13 @@ public:
 class FakeSecretStore : public SecretStore
 {
 public:
-    void read(const QStringList &, std::function<void(const Secrets &)> done) override { done(secrets); }
+    void read(const QStringList &, std::function<void(const Secrets &)> done) override
+    {
+        answer = [this, done] { done(secrets); };
+        if (!slow) {
+            answer();
+        }
+    }
     void write(const QString &name, const QString &value) override
     {
         if (value.isEmpty()) {
@@ -40,6 +46,8 @@ public:
     }
 
     Secrets secrets;
+    bool slow = false; ///< A reading then waits until the test calls `answer`.
+    std::function<void()> answer;
 };
 
 class FakeUrlOpener : public UrlOpener

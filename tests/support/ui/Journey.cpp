@@ -62,6 +62,16 @@ void Journey::awaitRequest(const QString &name, int count, Caller caller)
     waitFor([&] { return server.count(name) >= count; }, QString("request %1 of %2").arg(count).arg(name), caller);
 }
 
+void Journey::awaitAnswer(const QString &method, Caller caller)
+{
+    waitFor([&] { return !app().services().registry.findMethod(method); }, "the answer of " + method, caller);
+}
+
+void Journey::awaitConnection(Connectivity::Status status, Caller caller)
+{
+    waitFor([&] { return app().services().connectivity.status() == status; }, "the probe's report", caller);
+}
+
 void Journey::putInBasket(const QString &dishId, int count)
 {
     const ElementObject *dish = stores().place.getItem(dishId);

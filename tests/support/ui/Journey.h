@@ -35,6 +35,10 @@ public:
 
     /// Waits until the server has received `count` requests of this name in all.
     void awaitRequest(const QString &name, int count = 1, Caller caller = {});
+    /// Waits until the app has dealt with the last answer of every request of this method.
+    void awaitAnswer(const QString &method, Caller caller = {});
+    /// Waits until the app's probes have found the connection so.
+    void awaitConnection(Connectivity::Status status, Caller caller = {});
 
     // Short cuts past what other journeys walk through tap by tap.
     void putInBasket(const QString &dishId, int count = 1);

@@ -1,0 +1,152 @@
+#include "app/requests/OrderRequest.h"
+
+#include "VenueStores.h"
+#include "app/commands/SavedAddress.h"
+
+#include <QJsonDocument>
+#include <QTest>
+
+namespace {
+
+using Change = std::function<void(Stores &)>;
+
+constexpr auto VENUE = R"({
+    "version": 7,
+    "modules": {"B": {"data": {"id": 33}}},
+    "currency": [{"code": "RUB"}],
+    "settings": {"MODE_DRULIO_HALL_ORDER_DISCOUNT": "10", "MODE_DRULIO_HALL_ENABLE_SHORT_CHANGE": "Y"},
+    "cities": [{"id": 1, "name": "city"}, {"id": 2, "name": "Село"}],
+    "areas": [{"id": 11, "cityId": 1, "name": "area"}],
+    "streets": [{"id": "s1", "cityId": 1, "name": "street"}],
+    "translates": {"ru_RU": {"city": "Город", "area": "Центр", "street": "Главная"}}
+})";
+
+QJsonObject record(const QString &json)
+{
+    return QJsonDocument::fromJson('{' + json.toUtf8() + '}').object();
+}
+
+/// A basket of 500 with 10 % off, by courier for 150 to a listed street.
+void fillIn(Stores &stores)
+{
+    stores.basket.addElement({.id = "dish", .price = 250, .count = 2});
+    stores.basket.setDiscount(10);
+    User &user = stores.user;
+    user.deliverySystem = DeliverySystemObject::Courier;
+    user.deliveryPrice = 150;
+    user.paySystem = PaySystemObject::Card;
+    user.setAddress({stores.place.cities().first(), stores.place.areas().first(), stores.place.streets().first(), "5"});
+}
+
+void pickUp(Stores &stores)
+{
+    User &user = stores.user;
+    user.resetAddress();
+    user.deliverySystem = DeliverySystemObject::PickUp;
+    user.deliveryPoint.id = {"4", true};
+    user.deliveryTime = "09:05";
+}
+
+void village(Stores &stores)
+{
+    stores.user.setAddress({.city = stores.place.cities().last(), .street = {.name = "Полевая"}});
+}
+
+} // namespace
+
+class OrderRequestTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void order_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QJsonObject>("fields"); // By path; null for one that must be absent.
+        const auto row = [](const char *name, const Change &change, const QString &fields) {
+            QTest::newRow(name) << change << record(fields);
+        };
+        const Change nothing = [](Stores &) {};
+        const Change oddSum = [](Stores &stores) {
+            pickUp(stores);
+            stores.basket.clear();
+            stores.basket.setDiscount(50);
+            stores.basket.addElement({.id = "dish", .price = 899});
+        };
+        const Change extras = [](Stores &stores) {
+            stores.user.personAmount = 1;
+            stores.user.discontCard = "0042";
+            stores.user.shortChange = "1000";
+        };
+        row("venue", nothing, R"("dataVersion": 7, "accountId": 33, "order.currency": "RUB", "paySystem.id": 2)");
+        row("courier's sums", nothing,
+            R"("order.appPriceWODiscount": "500.00", "order.appPaymentAmount": "450.00", "order.discount": 10,
+               "order.appSumToPay": "600", "deliveryService": {"deliveryId": 1, "deliveryPrice": 150})");
+        row("listed address", nothing,
+            R"("client.cityId": 1, "client.cityName": "Город", "client.areaId": 11, "client.areaName": "Центр",
+               "client.streetId": "s1", "client.street": "Главная", "client.house": "5", "client.flat": "")");
+        row("typed street", village,
+            R"("client.cityName": "Село", "client.street": "Полевая", "client.streetId": null, "client.areaId": null)");
+        row("pick-up", pickUp,
+            R"("deliveryService": {"deliveryId": 2, "pointId": 4, "deliveryTime": "09:05"},
+               "client.cityId": null, "client.areaId": "", "client.areaName": "")");
+        row("pick-up's sum", oddSum, R"("order.appSumToPay": "449.50")");
+        row("no extras", nothing, R"("params": {"personsAmount": 1})");
+        row("only the extras that the venue takes", extras, R"("params": {"personsAmount": 2, "shortChange": "1000"})");
+    }
+
+    void order()
+    {
+        QFETCH(Change, change);
+        QFETCH(QJsonObject, fields);
+        VenueStores venue(VENUE);
+        fillIn(venue.stores);
+        change(venue.stores);
+        const QJsonObject order = OrderRequest::createOrderObject(venue.stores);
+
+        QVERIFY(!fields.isEmpty());
+        QJsonObject found;
+        for (const QString &path : fields.keys()) {
+            QJsonValue value = order;
+            for (const QString &key : path.split('.')) {
+                value = value.toObject().value(key);
+            }
+            found[path] = value.isUndefined() ? QJsonValue() : value;
+        }
+        QCOMPARE(found, fields);
+    }
+
+    void anAddressSavedWithAnOrderIsFoundAgain()
+    {
+        VenueStores venue(VENUE);
+        Stores &stores = venue.stores;
+        fillIn(stores);
+        stores.user.flat = "10";
+        const AccountAddressObject listed{OrderRequest::addressToSave(stores)};
+        QCOMPARE(SavedAddress::findIn(stores.place, listed).value().toJson(), stores.user.address().toJson());
+        QCOMPARE(SavedAddress::rowText(listed, stores.translates), "Город, Центр\nГлавная, д. 5, кв. 10");
+
+        village(stores);
+        const AccountAddressObject typed{OrderRequest::addressToSave(stores)};
+        QVERIFY(!typed.addressValue.contains("area"));
+        QCOMPARE(SavedAddress::findIn(stores.place, typed).value().street.name, "Полевая");
+        QCOMPARE(SavedAddress::rowText(typed, stores.translates), "Село, \nПолевая");
+    }
+
+    void aSavedAddressOutsideTheDirectoriesIsNotOffered_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("city") << R"("city": "Столица", "street": "Главная")";
+        QTest::newRow("area") << R"("city": "Город", "street": "Главная")";
+        QTest::newRow("street") << R"("city": "Город", "area": "Центр", "street": "Полевая")";
+    }
+
+    void aSavedAddressOutsideTheDirectoriesIsNotOffered()
+    {
+        QFETCH(QString, address);
+        QVERIFY(!SavedAddress::findIn(VenueStores(VENUE).stores.place, {record(address)}));
+    }
+};
+
+QTEST_GUILESS_MAIN(OrderRequestTest)
+#include "OrderRequestTest.moc"

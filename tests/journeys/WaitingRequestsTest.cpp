@@ -1,0 +1,338 @@
+#include "support/ui/Journey.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+
+namespace {
+
+using Status = Connectivity::Status;
+using Waiting = RespondObject::Waiting;
+
+void startOnline(Journey &guest)
+{
+    guest.start();
+    guest.awaitConnection(Status::Up);
+    guest.awaitAnswer("GetDiscount");
+}
+
+void startSignedIn(Journey &guest)
+{
+    startOnline(guest);
+    guest.signIn();
+    guest.awaitAnswer("GetFavorites");
+    guest.awaitAnswer("GetCustomerDataByPhone");
+}
+
+void goOffline(Journey &guest)
+{
+    guest.server.goAway();
+    guest.app().onNetworkChange();
+    guest.awaitConnection(Status::Down);
+}
+
+void goOnline(Journey &guest)
+{
+    QVERIFY(guest.server.comeBack());
+    guest.app().onNetworkChange();
+    guest.awaitConnection(Status::Up);
+}
+
+void awaitWaiting(Journey &guest, Waiting reason, int count)
+{
+    guest.waitFor([&] { return guest.app().services().registry.waiting(reason).size() == count; }, "requests to wait");
+}
+
+void sendOrder(Journey &guest, int paySystem = PaySystemObject::Cash)
+{
+    User &user = guest.stores().user;
+    user.name = "Анна";
+    user.phone = "79990000010";
+    user.deliverySystem = DeliverySystemObject::PickUp;
+    user.deliveryPoint = guest.stores().place.selfDelivery()->points.first();
+    user.deliveryTime = "18:00";
+    user.paySystem = paySystem;
+    user.showedDiscontCardAlert = true;
+    guest.app().dispatcher().dispatch("ROOT_ORDER", "SEND_AN_ORDER");
+}
+
+void askTwoThings(Journey &guest)
+{
+    guest.app().services().requests.getAddresses();
+    guest.app().services().requests.getFavorites();
+}
+
+} // namespace
+
+class WaitingRequestsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void requestsMadeOfflineGoOutWhenTheConnectionReturns()
+    {
+        Journey guest;
+        startSignedIn(guest);
+        goOffline(guest);
+        guest.see("RootMessenger", guest.textOf("RootMessenger.text.disconnected"));
+        guest.tap("RootMessenger/close");
+
+        guest.app().services().requests.getAddresses();
+        guest.app().services().requests.getDiscount();
+        awaitWaiting(guest, Waiting::ForInternet, 2);
+        QVERIFY(!guest.shows("RootBusy"));
+        const QString mUid = guest.app().services().registry.findMethod("GetAddresses")->respond.mUid;
+
+        const QSignalSpy reports(&guest.app().services().apiClient, &ApiClient::apiEvent);
+        guest.waitFor([&reports] { return !reports.isEmpty(); }, "the app to probe again");
+        QVERIFY(!guest.shows("RootMessenger"));
+
+        guest.platform.clock.time = guest.platform.clock.time.addSecs(60);
+        guest.server.clearRequests();
+        goOnline(guest);
+        guest.see("RootMessenger", guest.textOf("RootMessenger.text.connected"));
+        guest.awaitAnswer("GetAddresses");
+        guest.awaitAnswer("GetDiscount");
+        const Request resent = guest.server.last("GetAddresses");
+        QCOMPARE(resent.resultCode, "cus800");
+        QCOMPARE(resent.data["mUid"], mUid);
+        QCOMPARE(resent.data["time"].toInteger(), guest.platform.clock.time.toMSecsSinceEpoch());
+        QCOMPARE(guest.server.last("GetDiscount").data["isSigned"], false);
+    }
+
+    void aNewerOrderReplacesTheOneThatWaits()
+    {
+        Journey guest;
+        startOnline(guest);
+        goOffline(guest);
+        for (const char *dish : {"borscht", "kvass"}) {
+            guest.putInBasket(dish);
+            sendOrder(guest);
+            guest.seeNo("RootBusy");
+            awaitWaiting(guest, Waiting::ForInternet, 1);
+        }
+
+        // Sending once more while the waiting order is on its way must not place a second one.
+        guest.server.faults().once("CreateOrder", Fault::hold());
+        goOnline(guest);
+        guest.awaitRequest("CreateOrder");
+        sendOrder(guest);
+        guest.see("RootBusy");
+        guest.server.faults().release();
+        guest.see("RootAlert/message", guest.textOf("order_complete"));
+        guest.seeNo("RootBusy");
+        guest.awaitAnswer("CreateOrder");
+        QCOMPARE(guest.server.count("CreateOrder"), 1);
+        QCOMPARE(guest.server.last("CreateOrder").data["products"].toArray().size(), 2);
+    }
+
+    void anOrderThatMayHaveArrivedIsNotSentAgainUnasked()
+    {
+        Journey guest;
+        startOnline(guest);
+        guest.putInBasket("borscht");
+        guest.server.faults().once("CreateOrder", Fault::loseAnswer().held());
+        sendOrder(guest);
+        guest.awaitRequest("CreateOrder");
+        guest.server.faults().once(Request::probe, Fault::httpStatus(503));
+        guest.app().onNetworkChange();
+        guest.awaitConnection(Status::Down);
+
+        guest.server.faults().release();
+        guest.see("RootButtonsMenu/SEND_REQUEST_AGAIN");
+        QVERIFY(!guest.app().services().registry.findMethod("CreateOrder"));
+    }
+
+    void aCancelledRequestGetsNoAnswer()
+    {
+        Journey guest;
+        startSignedIn(guest);
+        guest.server.faults().once("GetAddresses", Fault::hold());
+        guest.app().services().requests.getAddresses();
+        guest.awaitRequest("GetAddresses");
+        guest.tap("RootBusy/cancel");
+
+        guest.server.faults().release();
+        guest.app().services().requests.getFavorites();
+        guest.awaitAnswer("GetFavorites");
+        QVERIFY(!guest.stores().user.checkedMyAddresses);
+    }
+
+    void anExpiredTokenIsRefreshedOnce_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::newRow("both requests wait for the refresh") << "RefreshToken";
+        QTest::newRow("the second is rejected after the refresh") << "GetFavorites";
+    }
+
+    void anExpiredTokenIsRefreshedOnce()
+    {
+        QFETCH(QString, held);
+        Journey guest;
+        startSignedIn(guest);
+        const QString oldToken = guest.stores().user.authToken;
+        guest.server.auth().expireTokens();
+        guest.server.faults().once(held, Fault::hold());
+        askTwoThings(guest);
+        if (held == "RefreshToken") {
+            awaitWaiting(guest, Waiting::ForRefresh, 2);
+        } else {
+            guest.awaitAnswer("GetAddresses");
+        }
+        guest.waitFor([&] { return guest.server.faults().heldCount() == 1; }, "the held answer");
+
+        guest.server.faults().release();
+        guest.awaitAnswer("GetAddresses");
+        guest.awaitAnswer("GetFavorites");
+        QCOMPARE(guest.server.count("RefreshToken"), 1);
+        QCOMPARE(guest.server.last("GetAddresses").resultCode, "cus800");
+        QCOMPARE(guest.server.last("GetFavorites").resultCode, "cus700");
+        QVERIFY(guest.stores().user.authToken != oldToken);
+        QCOMPARE(guest.platform.secrets.secrets["authToken"], guest.stores().user.authToken);
+    }
+
+    void aFailedRefreshDropsTheRequestsThatWaitForIt_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<bool>("signsOut");
+        QTest::newRow("refused") << Fault::refuse("cas402") << true;
+        QTest::newRow("expired itself") << Fault::refuse("s152") << true;
+        QTest::newRow("garbled") << Fault::garble() << false;
+        QTest::newRow("unknown code") << Fault::refuse("s103") << false;
+        QTest::newRow("no token in it") << Fault::succeed("cas400") << false;
+    }
+
+    void aFailedRefreshDropsTheRequestsThatWaitForIt()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(bool, signsOut);
+        Journey guest;
+        startSignedIn(guest);
+        User &user = guest.stores().user;
+        user.addToMyFavorites("pos-borscht", true);
+        guest.server.auth().expireTokens();
+        guest.server.faults().once("RefreshToken", fault.held());
+        askTwoThings(guest);
+        awaitWaiting(guest, Waiting::ForRefresh, 2);
+        guest.awaitRequest("RefreshToken");
+
+        guest.server.faults().release();
+        guest.awaitAnswer("RefreshToken");
+        awaitWaiting(guest, Waiting::ForRefresh, 0);
+        QCOMPARE(guest.screens().RootAuth.isVisible(), signsOut);
+        QCOMPARE(user.isAuthorized(), !signsOut);
+        QCOMPARE(user.myFavorites().isEmpty(), signsOut);
+        QCOMPARE(guest.platform.secrets.secrets.isEmpty(), signsOut);
+        if (!signsOut) {
+            guest.app().services().requests.getAddresses();
+            guest.waitFor([&user] { return user.checkedMyAddresses; }, "the next refresh to work");
+        }
+    }
+
+    void anOrderThatNoTokenSatisfiesEndsInItsErrorMenu()
+    {
+        Journey guest;
+        startSignedIn(guest);
+        guest.server.faults().always("CreateOrder", Fault::refuse("s152"));
+        guest.putInBasket("borscht");
+        sendOrder(guest);
+        guest.see("RootButtonsMenu/SEND_REQUEST_AGAIN");
+        QCOMPARE(guest.server.count("RefreshToken"), 1);
+    }
+
+    void aLateRefreshDoesNotUndoSigningOut()
+    {
+        Journey guest;
+        startSignedIn(guest);
+        guest.server.auth().expireTokens();
+        guest.server.faults().once("RefreshToken", Fault::hold());
+        askTwoThings(guest);
+        guest.awaitRequest("RefreshToken");
+
+        guest.app().dispatcher().dispatch("ROOT_SIDE", "QUIT_FROM_CABINET");
+        guest.server.faults().once("DeleteToken", Fault::refuse("s152"));
+        guest.server.faults().release();
+        guest.awaitAnswer("DeleteToken");
+        guest.awaitAnswer("RefreshToken");
+        QCOMPARE(guest.server.count("RefreshToken"), 1);
+        QVERIFY(!guest.stores().user.isAuthorized());
+        QVERIFY(!guest.screens().RootAuth.isVisible());
+        QVERIFY(guest.platform.secrets.secrets.isEmpty());
+    }
+
+    void anAbsurdPaymentAnswerOffersTheNextSteps_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<Fault>("fault");
+        QTest::newRow("order without its number") << "CreateOrder" << Fault::succeed("dgs_500");
+        QTest::newRow("state without a status") << "GetPaymentInfo" << Fault::succeed("ps_alfabank_100");
+        QTest::newRow("success code in an error") << "GetPaymentInfo" << Fault::refuse("ps_alfabank_100");
+        QTest::newRow("no form") << "GetPaymentForm" << Fault::succeed("ps_alfabank_600");
+        QTest::newRow("form is a local file")
+            << "GetPaymentForm" << Fault::succeed("ps_alfabank_600", {{"formUrl", "file:///etc/hostname"}});
+    }
+
+    void anAbsurdPaymentAnswerOffersTheNextSteps()
+    {
+        QFETCH(QString, method);
+        QFETCH(Fault, fault);
+        Journey guest;
+        startOnline(guest);
+        guest.server.faults().once(method, fault);
+        guest.putInBasket("borscht");
+        sendOrder(guest, PaySystemObject::Card);
+        guest.see("RootButtonsMenu/message", guest.textOf("RootButtonsMenu.text.alfaOff"));
+        QVERIFY(!guest.screens().RootPay.isVisible());
+        QVERIFY(!guest.shows("RootAlert"));
+        QVERIFY(!guest.shows("RootBusy"));
+    }
+
+    void aMessageThatStartedTheAppWaitsForTheVenueAndTheToken()
+    {
+        Journey guest;
+        guest.platform.push.starter = {{"params", 2}};
+        guest.platform.push.token.clear();
+        guest.server.faults().once("GetObject", Fault::hold());
+        guest.launch();
+        awaitWaiting(guest, Waiting::ForGetData, 1);
+        guest.awaitRequest("GetObject");
+        guest.server.faults().release();
+        guest.see("RootPlace");
+        awaitWaiting(guest, Waiting::ForPushToken, 1);
+        QCOMPARE(guest.server.count("getPushMessageData"), 0);
+
+        Q_EMIT guest.platform.push.tokenReceived("late-token");
+        guest.see("RootNotify/title", "Курьер уже в пути");
+        QCOMPARE(guest.server.last("getPushMessageData").data["pushId"], 2);
+        QCOMPARE(guest.server.last("saveUserToken").data["token"], "late-token");
+    }
+
+    void aNotificationOpensAReviewOrFetchesAMessage_data()
+    {
+        QTest::addColumn<QJsonObject>("payload");
+        QTest::addColumn<bool>("review");
+        QTest::addColumn<bool>("fetched");
+        const QJsonObject aps{{"alert", "Заказ доставлен"}};
+        QTest::newRow("message") << QJsonObject{{"params", "2"}} << false << true;
+        QTest::newRow("review") << QJsonObject{{"params", "review_1234"}} << true << false;
+        QTest::newRow("review on iOS") << QJsonObject{{"params", "review_1234"}, {"aps", aps}} << false << true;
+        QTest::newRow("no params") << QJsonObject{{"params", 0}, {"aps", aps}} << false << false;
+    }
+
+    void aNotificationOpensAReviewOrFetchesAMessage()
+    {
+        QFETCH(QJsonObject, payload);
+        QFETCH(bool, review);
+        QFETCH(bool, fetched);
+        Journey guest;
+        guest.start();
+        guest.awaitRequest("saveUserToken");
+        Q_EMIT guest.platform.push.notificationReceived(payload);
+        guest.awaitAnswer("getPushMessageData");
+        QCOMPARE(guest.screens().RootReview.isVisible(), review);
+        QCOMPARE(guest.screens().RootReview.frameData(), review ? "1234" : "");
+        QCOMPARE(guest.server.count("getPushMessageData"), int(fetched));
+    }
+};
+
+JOURNEY_MAIN(WaitingRequestsTest)
+#include "WaitingRequestsTest.moc"
