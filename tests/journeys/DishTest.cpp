@@ -28,17 +28,6 @@ qsizetype pagesThatExist(Journey &guest)
     return box ? std::ranges::count_if(box->property("contentItem").value<QQuickItem *>()->childItems(), isPage) : 0;
 }
 
-void signIn(Journey &guest)
-{
-    const Credentials credentials = guest.server.auth().signIn(PHONE);
-    User &user = guest.stores().user;
-    user.authSession = credentials.session;
-    user.authPin = credentials.code;
-    user.authToken = credentials.token;
-    user.authRefreshToken = credentials.refreshToken;
-    user.setAuthorized(true);
-}
-
 bool isStarLit(Journey &guest, const QString &screen)
 {
     const QQuickItem *star = guest.find(screen + "/star");
@@ -161,12 +150,13 @@ private Q_SLOTS:
         openDish(guest, "mors");
         guest.tap("RootItem/panel2/add");
         guest.tap("RootItem/panel2/plus");
-        guest.see("RootItem/panel2/price", "780 ₽");
+        guest.tap("RootItem/panel2/plus");
+        guest.see("RootItem/panel2/price", "1170 ₽");
         guest.screenshot("dish-two-variants");
         guest.tap("RootItem/panel2/minus");
         guest.tap("RootItem/panel/add");
         QCOMPARE(guest.stores().basket.amount("mors"), 1);
-        QCOMPARE(guest.stores().basket.amount("mors-litre"), 1);
+        QCOMPARE(guest.stores().basket.amount("mors-litre"), 2);
     }
 
     void swipingAndComingBack()
@@ -208,6 +198,7 @@ private Q_SLOTS:
         guest.see("RootItem/recommendation/heading", guest.textOf("solyanka_recommendation"));
         guest.tap("RootItem/recommendation/add");
         guest.see("RootItem/recommendation/count", "1");
+        guest.waitFor([&] { return guest.find("RootItem/recommendation")->opacity() == 1; }, "the fade to end");
         guest.screenshot("dish-recommendation");
 
         swipeTo(guest, "ukha");
@@ -282,7 +273,7 @@ private Q_SLOTS:
         guest.start();
         openDish(guest, "borscht");
         QVERIFY(!guest.shows("RootItem/star"));
-        signIn(guest);
+        guest.signIn();
         guest.tap("RootItem/star");
         guest.waitFor([&] { return guest.stores().user.isFavoriteDish("borscht"); }, "the server's answer");
         QVERIFY(isStarLit(guest, "RootItem"));
@@ -318,7 +309,7 @@ private Q_SLOTS:
         QFETCH(QString, screen);
         Journey guest;
         guest.start();
-        signIn(guest);
+        guest.signIn();
         openDish(guest, "borscht");
         if (screen == "RootDetailedItem") {
             guest.app().dispatcher().dispatch("ROOT_RECOMMENDED", "SHOW_IN_DETAILS", QString("kvass"));

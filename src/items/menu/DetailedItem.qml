@@ -43,7 +43,7 @@ Item {
             x: Resizer.value(30)
             width: page.width - 2 * x
             details: page.record
-            titleMargin: star.visible ? star.width - x : 0
+            titleMargin: star.visible ? star.width : 0
         }
 
         MyFavoriteItem {
@@ -52,7 +52,8 @@ Item {
             objectName: "star"
             anchors.top: picture.bottom
             anchors.right: picture.right
-            width: Resizer.value(96)
+            anchors.margins: Resizer.value(16)
+            width: Resizer.value(64)
             height: width
             visible: page.record.starShown
             active: page.record.starActive

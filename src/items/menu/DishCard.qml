@@ -2,7 +2,8 @@ import QtQuick
 import Venue.Controls
 import Venue.Items
 
-// What the recommendation cards and the favourite rows have in common: a dish's picture, texts and buttons.
+// What the dish rows, the recommendation cards and the favourite rows have in common:
+// a dish's picture, texts and buttons.
 Item {
     id: card
 
@@ -12,7 +13,7 @@ Item {
     property alias description: description.text
     property bool starred: false
     // The room that the texts leave free at the right.
-    property real textMargin: Resizer.value(20)
+    property real textMargin: Resizer.value(16)
 
     signal add
     signal remove
@@ -31,7 +32,7 @@ Item {
         fallback: Theme.noItem("ICON")
 
         Label {
-            objectName: "load"
+            objectName: "loading"
             anchors.centerIn: parent
             visible: picture.loading && !picture.ready && String(picture.source) !== ""
             text: Translates.hashToText("ImageLoad.label.title.download")
@@ -47,8 +48,8 @@ Item {
         anchors.leftMargin: Resizer.value(20)
         anchors.right: parent.right
         anchors.rightMargin: card.textMargin
-        y: Resizer.value(16)
-        spacing: Resizer.value(4)
+        y: Resizer.value(9)
+        spacing: Resizer.value(2)
 
         Label {
             id: heading
@@ -77,16 +78,30 @@ Item {
             width: parent.width
             visible: text !== ""
             maximumLineCount: 2
+            lineHeight: 0.92
             size: "middle"
             color: Theme.color("RootItems.item.fontDescription")
         }
 
-        Label {
-            objectName: "price"
-            width: parent.width
-            maximumLineCount: 1
-            text: card.offer.price
-            color: Theme.color("RootItems.item.fontPrice")
+        Row {
+            spacing: Resizer.value(16)
+
+            Label {
+                id: price
+
+                objectName: "price"
+                text: card.offer.price
+                color: Theme.color("RootItems.item.fontPrice")
+            }
+
+            Label {
+                objectName: "oldPrice"
+                anchors.baseline: price.baseline
+                text: card.offer.oldPrice
+                size: "middle"
+                font.strikeout: true
+                color: Theme.color("RootItems.item.fontOld")
+            }
         }
     }
 
@@ -101,13 +116,14 @@ Item {
     }
 
     Picture {
-        objectName: "favorite"
+        objectName: "star"
         anchors.right: parent.right
-        anchors.rightMargin: Resizer.value(20)
+        anchors.rightMargin: Resizer.value(16)
         anchors.verticalCenter: controls.verticalCenter
         width: Resizer.value(40)
         height: width
         visible: card.starred
         source: Theme.image("favoriteItem")
+        fallback: Embedded.review_star_active
     }
 }

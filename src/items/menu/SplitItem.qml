@@ -46,7 +46,9 @@ MouseArea {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         width: 0.25 * row.width
-        maximumLineCount: 1
+        rightPadding: Resizer.value(24)
+        horizontalAlignment: Text.AlignRight
+        wrapMode: Text.NoWrap
         text: row.record.price
         color: Theme.color(row.active ? "radioButton.font2" : "radioButton.font")
     }

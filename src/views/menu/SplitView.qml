@@ -28,10 +28,6 @@ OverlaySkin {
                 closeColors: "RootSplit.button3"
                 closeSource: Theme.image("splitClose")
                 onClosed: view.frame.close()
-
-                Separator {
-                    color: view.separatorColor
-                }
             }
 
             Rectangle {
@@ -50,6 +46,12 @@ OverlaySkin {
                         width: content.width
                         onClicked: view.frame.select(index)
                     }
+                }
+
+                Rectangle {
+                    width: parent.width
+                    height: 1
+                    color: view.separatorColor
                 }
 
                 Separator {
