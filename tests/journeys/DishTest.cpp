@@ -150,7 +150,7 @@ private Q_SLOTS:
         openDish(guest, "mors");
         guest.tap("RootItem/panel2/add");
         guest.tap("RootItem/panel2/plus");
-        guest.tap("RootItem/panel2/plus");
+        guest.tap("RootItem/panel2/plus"); // A quick second tap counts too.
         guest.see("RootItem/panel2/price", "1170 ₽");
         guest.screenshot("dish-two-variants");
         guest.tap("RootItem/panel2/minus");
@@ -162,19 +162,28 @@ private Q_SLOTS:
     void swipingAndComingBack()
     {
         Journey guest;
+        for (const char *text : {"solyanka_text", "mushroom-soup_text", "pumpkin-soup_text"}) {
+            guest.server.venue().setValue({"translates", "ru_RU", text}, QString("Длинный рассказ. ").repeated(40));
+        }
         guest.start();
         guest.openSection("soups");
         guest.tap("RootItems/dish:solyanka/title");
         guest.see("RootItem/page:solyanka/price", "460 ₽");
         guest.waitFor([&] { return pagesThatExist(guest) == 3; }, "the neighbours");
+        const auto scrolled = [&guest] { return guest.find("RootItem/scroller")->property("contentY").toDouble(); };
+        guest.swipe("RootItem/scroller", {0, -0.4});
+        QCOMPARE_GT(scrolled(), 0);
 
         swipeTo(guest, "ukha");
         guest.see("RootItem/oldPrice", "520 ₽.");
         guest.screenshot("dish");
+        // No page hands its scroll position on to the dish that it shows next.
         for (const char *dish : {"mushroom-soup", "pumpkin-soup", "pumpkin-soup"}) {
             swipeTo(guest, dish);
             QCOMPARE_LE(pagesThatExist(guest), 3);
+            QCOMPARE(scrolled(), 0);
         }
+        guest.window()->resize(guest.windowSize * 1.25);
         guest.tap("RootItem/page:pumpkin-soup/add");
 
         guest.tap("RootHeader/basket");
