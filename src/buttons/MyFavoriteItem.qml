@@ -9,9 +9,11 @@ MouseArea {
     property bool enabledClick: true
     property url favoriteURL
     property url notFavoriteURL
+    readonly property bool lit: active !== (enabledClick && containsPress)
 
     Picture {
         anchors.fill: parent
-        source: star.active !== (star.enabledClick && star.containsPress) ? star.favoriteURL : star.notFavoriteURL
+        source: star.lit ? star.favoriteURL : star.notFavoriteURL
+        fallback: star.lit ? Embedded.review_star_active : Embedded.review_star
     }
 }

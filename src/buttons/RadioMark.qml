@@ -16,11 +16,9 @@ Rectangle {
     border.width: 2
 
     Rectangle {
-        anchors.centerIn: parent
-        anchors.alignWhenCentered: false
+        anchors.fill: parent
+        anchors.margins: Math.round(0.125 / 0.6 * mark.width)
         visible: mark.active
-        width: parent.width * 0.35 / 0.6
-        height: width
         radius: width / 2
         color: Theme.color(mark.colors + ".center")
     }

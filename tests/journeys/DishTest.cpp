@@ -99,10 +99,8 @@ private Q_SLOTS:
         QCOMPARE(products[0]["amount"], 3);
         QCOMPARE(products[0]["price"], 870);
         const QJsonObject bacon{
-            {"id", "topping-bacon"},         {"externalId", "pos-topping-bacon"},
-            {"name", "topping-bacon_name"},  {"amount", 2},
-            {"groupId", "toppings"},         {"externalGroupId", "pos-toppings"},
-            {"groupName", "toppings_name"},
+            {"id", "topping-bacon"}, {"externalId", "pos-topping-bacon"}, {"name", "topping-bacon_name"}, {"amount", 2},
+            {"groupId", "toppings"}, {"externalGroupId", "pos-toppings"}, {"groupName", "toppings_name"},
         };
         QCOMPARE(products[0]["modifiers"].toArray(), QJsonArray{bacon});
     }
@@ -246,7 +244,8 @@ private Q_SLOTS:
             {"pumpkin-soup-small.jpg", Fault::httpStatus(500)},
             {"pumpkin-soup.jpg", Fault::garble()},
         };
-        guest.server.faults().setChooser([&](const Request &request) { return pictures.value(request.url.fileName()); });
+        guest.server.faults().setChooser(
+            [&](const Request &request) { return pictures.value(request.url.fileName()); });
         const auto seeColor = [&guest](const QColor &color, Driver::Caller caller = {}) {
             guest.waitFor([&] { return colorShown(guest) == color; }, color.name(), caller);
         };

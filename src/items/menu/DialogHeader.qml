@@ -14,7 +14,7 @@ Item {
     signal closed
 
     width: parent.width
-    height: Resizer.value(100)
+    height: Math.round(Resizer.value(100))
 
     Label {
         id: title

@@ -14,8 +14,8 @@ OverlaySkin {
     Panel {
         id: panel
 
-        width: parent.width - Resizer.value(40)
-        height: parent.height - Resizer.value(60)
+        width: Math.round(parent.width - Resizer.value(40))
+        height: Math.round(parent.height - Resizer.value(60))
         color: Theme.color("RootModifiers.header.bg")
 
         DialogHeader {

@@ -14,13 +14,13 @@ OverlaySkin {
 
     Panel {
         width: content.width
-        height: content.height
+        height: Math.round(content.height)
         color: Theme.color("RootSplit.bg")
 
         Column {
             id: content
 
-            width: Resizer.value(640)
+            width: Math.round(Resizer.value(640))
 
             DialogHeader {
                 text: view.frame.title
@@ -32,7 +32,7 @@ OverlaySkin {
 
             Rectangle {
                 width: parent.width
-                height: Resizer.value(view.frame.rows.count < 4 ? 80 * view.frame.rows.count : 360)
+                height: Math.ceil(Resizer.value(view.frame.rows.count < 4 ? 80 * view.frame.rows.count : 360))
                 color: Theme.color("RootSplit.bg2")
 
                 ScrollList {

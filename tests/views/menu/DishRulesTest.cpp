@@ -134,20 +134,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("options");
         QTest::addColumn<double>("unitPrice");
 
-        QTest::newRow("no options") << "[]" << "" << 150.0;
-        QTest::newRow("single option in upper case")
-            << R"([{"id": "a", "modifierType": "SIMPLE", "minAmount": 2}])" << "/a*2" << 210.0;
+        QTest::newRow("no options") << "[]"
+                                    << "" << 150.0;
+        QTest::newRow("single option in upper case") << R"([{"id": "a", "modifierType": "SIMPLE", "minAmount": 2}])"
+                                                     << "/a*2" << 210.0;
         QTest::newRow("child that the group's section lacks")
-            << R"([{"id": "sauces", "children": [{"id": "outsider", "minAmount": 1}]}])" << "sauces/outsider*1" << 157.0;
+            << R"([{"id": "sauces", "children": [{"id": "outsider", "minAmount": 1}]}])"
+            << "sauces/outsider*1" << 157.0;
         QTest::newRow("one option in two groups") << R"([{"id": "sauces", "children": [{"id": "b", "minAmount": 2}]},
                                                          {"id": "sides", "children": [{"id": "b", "minAmount": 1}]}])"
                                                   << "sauces/b*2 sides/b*1" << 187.5;
         QTest::newRow("one branch twice") << R"([{"id": "a", "modifierType": "simple", "minAmount": 1},
                                                  {"id": "a", "modifierType": "simple", "minAmount": 2}])"
                                           << "/a*3" << 240.0;
-        QTest::newRow("negative minimum")
-            << R"([{"id": "sauces", "children": [{"id": "a", "minAmount": -2}]}])" << "" << 150.0;
-        QTest::newRow("optional group left short") << R"([{"id": "sauces", "minAmount": 2}])" << "" << 150.0;
+        QTest::newRow("negative minimum") << R"([{"id": "sauces", "children": [{"id": "a", "minAmount": -2}]}])"
+                                          << "" << 150.0;
+        QTest::newRow("optional group left short") << R"([{"id": "sauces", "minAmount": 2}])"
+                                                   << "" << 150.0;
     }
 
     void whatIsChargedIsWhatIsSent()
@@ -226,14 +229,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown"); // Dish, its panel's name, the second panel's, weight, calories, old price.
         QTest::addColumn<QString>("command");
 
-        QTest::newRow("two variants") << "tea" << 0 << "tea|0,3|1 л|Вес от: 250 гр||" << "PLUS";
-        QTest::newRow("plain") << "soup" << 1 << "soup|||Вес: 300 гр|25.5|" << "PLUS";
-        QTest::newRow("three variants") << "pizza" << 2 << "pizza|||||" << "SHOW";
-        QTest::newRow("one variant, no splitter") << "lone" << 3 << "lone|||Вес от: 5 гр||" << "PLUS";
-        QTest::newRow("unknown second variant") << "half" << 4 << "half|0,3||||" << "PLUS";
-        QTest::newRow("not in its section's list") << "pot" << 0 << "tea|0,3|1 л|Вес от: 250 гр||" << "PLUS";
-        QTest::newRow("no section") << "stray" << 0 << "stray|||||" << "PLUS";
-        QTest::newRow("no dish") << "gone" << 0 << "|||||" << "";
+        QTest::newRow("two variants") << "tea" << 0 << "tea|0,3|1 л|Вес от: 250 гр||"
+                                      << "PLUS";
+        QTest::newRow("plain") << "soup" << 1 << "soup|||Вес: 300 гр|25.5|"
+                               << "PLUS";
+        QTest::newRow("three variants") << "pizza" << 2 << "pizza|||||"
+                                        << "SHOW";
+        QTest::newRow("one variant, no splitter") << "lone" << 3 << "lone|||Вес от: 5 гр||"
+                                                  << "PLUS";
+        QTest::newRow("unknown second variant") << "half" << 4 << "half|0,3||||"
+                                                << "PLUS";
+        QTest::newRow("not in its section's list") << "pot" << 0 << "tea|0,3|1 л|Вес от: 250 гр||"
+                                                   << "PLUS";
+        QTest::newRow("no section") << "stray" << 0 << "stray|||||"
+                                    << "PLUS";
+        QTest::newRow("no dish") << "gone" << 0 << "|||||"
+                                 << "";
     }
 
     void pages()
