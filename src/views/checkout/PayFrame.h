@@ -1,25 +1,75 @@
 #pragma once
 
 #include "components/Page.h"
-#include "models/Basket.h"
+#include "items/shell/WebStage.h"
 #include "models/Dialogs.h"
-#include "models/MessageObject.h"
 
-// TODO: outline only.
+class PlaceData;
+class Translates;
+
+/// The card payment page. It follows the guest through the bank's pages, reads the outcome from their addresses,
+/// and then offers the next steps in a result menu.
 class PayFrame : public Page
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Frames belong to the application")
+    Q_PROPERTY(WebStage *stage READ stage CONSTANT)
+    Q_PROPERTY(bool menuShown READ isMenuShown NOTIFY menuChanged)
+    Q_PROPERTY(QString title READ title NOTIFY menuChanged)
+    Q_PROPERTY(QString message READ message NOTIFY menuChanged)
+    Q_PROPERTY(bool canRepeat READ canRepeat NOTIFY menuChanged)
+    Q_PROPERTY(bool canChange READ canChange NOTIFY menuChanged)
+    Q_PROPERTY(bool canCancel READ canCancel NOTIFY menuChanged)
+    Q_PROPERTY(bool canClose READ canClose NOTIFY menuChanged)
 
 public:
-    explicit PayFrame(MainEventDispatcher &dispatcher)
-        : Page("RootPay", dispatcher)
-    {
-    }
+    PayFrame(MainEventDispatcher &dispatcher, const PlaceData &place, const Translates &translates);
 
-    void showMenu(const PayMenuObject &) { }
-    void hideStage(bool) { }
-    bool isSuccess() const { return false; }
+    /// While the page is visible, this loads the new form at once.
+    void setFrameData(const PageObject &data) override;
+    void showMenu(const PayMenuObject &menu);
+    void hideMenu();
+    /// True while an overlay is up: a still picture takes the web view's place.
+    void hideStage(bool hidden);
+    /// Whether the bank has reported the order as paid.
+    bool isSuccess() const { return m_success; }
     void hide() { setVisible(false); }
+
+    WebStage *stage() { return &m_stage; }
+    bool isMenuShown() const { return m_menuShown; }
+    QString title() const { return m_menu.title; }
+    QString message() const { return m_menu.message; }
+    bool canRepeat() const { return m_menu.repeat; }
+    bool canChange() const { return m_menu.change; }
+    bool canCancel() const { return m_menu.cancel; }
+    bool canClose() const { return m_menu.ok; }
+
+    Q_INVOKABLE void repeat() { answer("REPEAT_PAY"); }
+    Q_INVOKABLE void payByMoney() { answer("PAY_BY_MONEY"); }
+    Q_INVOKABLE void cancelOrder() { answer("CANCEL_AN_ORDER"); }
+    Q_INVOKABLE void close() { answer("PAY_OK"); }
+
+Q_SIGNALS:
+    void menuChanged();
+
+private:
+    void frameShow() override;
+    void frameHide() override;
+    void onStarted();
+    void onLoaded(const QUrl &url);
+    void onFailed(const QUrl &url);
+    void goOnInBank();
+    void askForPaymentState();
+    void answer(const QString &operation);
+    void showBusy();
+    void hideBusy();
+
+    const PlaceData &m_place;
+    const Translates &m_translates;
+    WebStage m_stage;
+    PayMenuObject m_menu;
+    bool m_menuShown = false;
+    bool m_success = false;
+    bool m_busy = false; ///< The page has opened the wait box and not closed it.
 };

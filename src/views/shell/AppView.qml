@@ -1,7 +1,15 @@
 import QtQuick
+import Venue.Items
 import Venue.Views
 
-// TODO: outline only.
-Item {
+// White like a blank web page, whatever the theme.
+Rectangle {
+    id: view
+
     required property AppFrame frame
+
+    WebPane {
+        anchors.fill: parent
+        stage: view.frame.stage
+    }
 }
