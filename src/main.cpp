@@ -1,5 +1,6 @@
 #include "app/Main.h"
 #include "app/AppWindow.h"
+#include "app/WebViewSetUp.h"
 #include "platform/DesktopPlatform.h"
 
 #include <QCommandLineParser>
@@ -8,9 +9,6 @@
 #include <QNetworkInformation>
 #include <QRegularExpression>
 #include <QTimer>
-#include <QtWebView>
-
-#include <unistd.h>
 
 namespace {
 
@@ -26,18 +24,23 @@ struct Options {
     std::exit(EXIT_FAILURE);
 }
 
-Options readOptions()
+Options readOptions(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription("A restaurant's ordering app. The mouse is the finger, Escape the Back key.");
-    parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({
+        {{"h", "help"}, "Displays this help."},
         {"size", "The window's size in pixels (default 400x760).", "WxH", "400x760"},
         {"device", "The platform to report: android (default), ios or none.", "kind", "android"},
         {"push", "Hands a push notification to the running app, or starts the app from it.", "JSON"},
     });
-    parser.process(QCoreApplication::arguments());
+    parser.process(arguments);
+    if (parser.isSet("help")) {
+        // The parser would take the program's name from the application object.
+        QTextStream(stdout) << parser.helpText().replace("<executable_name>", "venue-app");
+        std::exit(EXIT_SUCCESS);
+    }
     if (!parser.positionalArguments().isEmpty()) {
         fail("unexpected argument " + parser.positionalArguments().first() + "; see --help");
     }
@@ -89,23 +92,16 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(build.appId);
     QCoreApplication::setApplicationVersion(build.appVersion);
 
-    // Help, errors and handing a notification over need no display.
-    Options options;
-    {
-        const QCoreApplication console(argc, argv);
-        options = readOptions();
-        if (options.push && DesktopPlatform::sendToRunningApp(*options.push)) {
-            return EXIT_SUCCESS;
-        }
+    // Help, errors and handing a notification over need neither a display nor an application object.
+    const Options options = readOptions(QStringList(argv, argv + argc));
+    if (options.push && DesktopPlatform::sendToRunningApp(*options.push)) {
+        return EXIT_SUCCESS;
     }
     if (!hasDisplay()) {
         fail("there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     }
 
-    if (geteuid() == 0) {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1"); // Chromium's sandbox refuses to run as root.
-    }
-    QtWebView::initialize();
+    setUpWebView();
     const QGuiApplication application(argc, argv);
 
     DesktopPlatform desktop(options.device);

@@ -1,11 +1,9 @@
 #include "support/ui/Journey.h"
 
+#include "app/WebViewSetUp.h"
 #include "models/Commands.h"
 
 #include <QGuiApplication>
-#include <QtWebView>
-
-#include <unistd.h>
 
 Journey::Journey()
 {
@@ -106,15 +104,12 @@ int Journey::run(QObject &test, int argc, char *argv[])
     }
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking");
-    if (geteuid() == 0) {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1"); // Chromium's sandbox refuses to run as root.
-    }
     const QTemporaryDir home;
     for (const char *name : {"XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
         qputenv(name, home.path().toLocal8Bit());
     }
 
-    QtWebView::initialize();
+    setUpWebView();
     const QGuiApplication application(argc, argv);
     return QTest::qExec(&test, argc, argv);
 }
