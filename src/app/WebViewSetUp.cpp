@@ -1,5 +1,6 @@
 #include "app/WebViewSetUp.h"
 
+#include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QtWebView>
 
@@ -14,6 +15,7 @@ void setUpWebView()
     if (geteuid() == 0) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1"); // Its sandbox refuses to run as root.
     }
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false"); // It would list all its settings.
 #endif
     QtWebView::initialize();
 }

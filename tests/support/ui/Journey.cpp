@@ -7,7 +7,8 @@
 
 Journey::Journey()
 {
-    QTest::failOnWarning(QRegularExpression(".*"));
+    // All but what Qt 6.4's web view says with its first page: of its own QML types, and of having no GPU.
+    QTest::failOnWarning(QRegularExpression(R"(\A(?!QWebEngine\w+ is neither|No suitable graphics backend)[\s\S]*)"));
 
     if (!server.listen()) {
         qFatal("The demo server cannot listen: %s", qPrintable(server.errorString()));
