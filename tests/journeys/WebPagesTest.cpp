@@ -1,0 +1,259 @@
+#include "support/ui/Journey.h"
+
+namespace {
+
+const QColor PAY_BUTTON("#2f5bea");
+
+struct Guest : Journey {
+    void openInfoPage(const QString &code, Caller caller = {})
+    {
+        tap("RootHeader/options", caller);
+        tap("RootSide/COMPANY", caller);
+        tap("RootSide/" + code, caller);
+        seeNo("RootSide", caller);
+    }
+
+    /// Waits until the item is drawn in this colour at the given fractions of its size.
+    void seeColor(const QString &path, QPointF fraction, const QColor &color, Caller caller = {})
+    {
+        const auto isDrawn = [&] {
+            const QQuickItem *item = find(path);
+            if (!item) {
+                return false;
+            }
+            const QPointF point = item->mapToScene({item->width() * fraction.x(), item->height() * fraction.y()});
+            return window()->grabWindow().pixelColor(point.toPoint()) == color;
+        };
+        waitFor(isDrawn, color.name() + " in " + path, caller);
+    }
+
+    void orderByCard()
+    {
+        start();
+        putInBasket("borscht", 2);
+        User &user = stores().user;
+        user.phone = "8 (999) 000-00-01";
+        user.name = "Ольга";
+        user.deliverySystem = DeliverySystemObject::PickUp;
+        user.deliveryPoint = stores().place.selfDelivery()->points.first();
+        user.deliveryTime = "14:00";
+        user.paySystem = PaySystemObject::Card;
+        user.showedDiscontCardAlert = true;
+        app().dispatcher().dispatch("ROOT_ORDER", "SEND_AN_ORDER");
+    }
+
+    void seeBankForm(Caller caller = {})
+    {
+        seeColor("RootPay/web", {0.15, BankSite::payButton.y()}, PAY_BUTTON, caller);
+    }
+
+    void pressInBank(QPointF button, Caller caller = {})
+    {
+        seeBankForm(caller);
+        tapAt("RootPay/web", button, caller);
+    }
+
+    /// The buttons of the result menu, once it shows this message.
+    QString resultMenu(const QString &messageKey, Caller caller = {})
+    {
+        see("RootPay/message", textOf(messageKey), caller);
+        QStringList shown{"RootPay/repeat", "RootPay/money", "RootPay/cancel",
+                          "RootPay/close",  "RootPay/web",   "RootBusy"};
+        shown.removeIf([this](const QString &path) { return !shows(path); });
+        return shown.join(' ').remove("RootPay/");
+    }
+
+    void getDeclined()
+    {
+        orderByCard();
+        pressInBank(BankSite::declineButton);
+        QCOMPARE(resultMenu("RootButtonsMenu.text.couldntPay"), "repeat money cancel");
+    }
+
+    Order order() { return server.orders().placed().value(0); }
+};
+
+} // namespace
+
+/// The two pages with a real web view.
+class WebPagesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void infoPageGivesWayToItsPictureUnderTheSideMenu()
+    {
+        const QColor ground("#c8e6c9");
+        Guest guest;
+        guest.server.venue().setValue({"translates", "ru_RU", "about_app"},
+                                      "<body style='background: #c8e6c9'><h1>О приложении</h1></body>");
+        guest.start();
+        guest.openInfoPage("APP");
+        guest.seeColor("RootApp/web", {0.9, 0.9}, ground);
+
+        guest.tap("RootHeader/options");
+        guest.see("RootApp/still");
+        guest.seeNo("RootApp/web");
+        guest.screenshot("web-page-covered");
+        guest.find("RootSide")->setOpacity(0.001);
+        guest.seeColor("RootApp/still", {0.9, 0.9}, ground);
+        guest.find("RootSide")->setOpacity(1);
+        guest.back();
+        guest.seeColor("RootApp/web", {0.9, 0.9}, ground);
+        QVERIFY(!guest.shows("RootApp/still"));
+
+        guest.openInfoPage("ALFA_RETURN");
+        guest.seeColor("RootApp/web", {0.01, 0.9}, QColor("#f3f5f9"));
+        QCOMPARE(guest.server.last(Request::bankPage).url.path(), "/pages/refund");
+        guest.screenshot("web-page");
+        guest.tap("RootHeader/back");
+        guest.seeColor("RootApp/web", {0.9, 0.9}, ground);
+    }
+
+    void infoPageShowsNoFileOfTheDevice()
+    {
+        Guest guest;
+        guest.server.setVenueSetting("PAGE_LANG_ALFA_PAY", QUrl::fromLocalFile(guest.cacheFolder()).toString());
+        guest.start();
+        guest.openInfoPage("ALFA_PAY");
+        guest.see("RootApp");
+        QVERIFY(guest.screens().RootApp.stage()->isEmpty());
+    }
+
+    void cardPaid()
+    {
+        Guest guest;
+        guest.server.faults().once(Request::bankPage, Fault::hold());
+        guest.orderByCard();
+        guest.awaitRequest(Request::bankPage);
+        guest.see("RootBusy/message", guest.textOf("RootBusy.label.text.LoadingPage"));
+        QVERIFY(!guest.shows("RootPay/web"));
+        guest.server.faults().release();
+        guest.seeBankForm();
+        guest.screenshot("pay-form");
+
+        guest.server.faults().once(Request::bankResult, Fault::hold());
+        guest.pressInBank(BankSite::payButton);
+        guest.awaitRequest(Request::bankResult);
+        guest.see("RootPay/still");
+        guest.screenshot("pay-loading");
+        guest.server.faults().release();
+        QCOMPARE(guest.resultMenu("order_complete"), "close");
+        QCOMPARE(guest.order().payment, Order::Payment::Paid);
+        guest.screenshot("pay-paid");
+
+        guest.tap("RootHeader/options");
+        guest.back();
+        guest.seeNo("RootSide");
+        QCOMPARE(guest.resultMenu("order_complete"), "close");
+        guest.tap("RootPay/close");
+        guest.see("RootPlace");
+    }
+
+    void declinedThenPaid()
+    {
+        Guest guest;
+        guest.getDeclined();
+        guest.screenshot("pay-declined");
+        guest.tap("RootPay/repeat");
+        guest.pressInBank(BankSite::payButton);
+        QCOMPARE(guest.resultMenu("order_complete"), "close");
+        QCOMPARE(guest.server.count("CreateOrder"), 1);
+
+        // A paid order is left without the question whether to cancel it.
+        guest.back();
+        guest.see("RootPlace");
+    }
+
+    void declinedThenCash()
+    {
+        Guest guest;
+        guest.getDeclined();
+        guest.tap("RootPay/money");
+        guest.see("RootAlert/message", guest.textOf("RootAlert.text.paySystem.change"));
+        guest.tap("RootAlert/button1");
+        guest.see("RootPlace");
+        QCOMPARE(guest.order().payment, Order::Payment::Cash);
+    }
+
+    void declinedThenCancelled()
+    {
+        Guest guest;
+        guest.getDeclined();
+        guest.tap("RootPay/cancel");
+        guest.see("RootPlace");
+        guest.awaitRequest("DiscardOrder");
+        QCOMPARE(guest.order().status, Order::Status::Cancelled);
+    }
+
+    void formThatFailsToLoad()
+    {
+        Guest guest;
+        guest.server.faults().once(Request::bankPage, Fault::httpStatus(502));
+        guest.orderByCard();
+        QCOMPARE(guest.resultMenu("RootPay.text.payFailed"), "repeat money cancel");
+        guest.tap("RootPay/repeat");
+        guest.seeBankForm();
+    }
+
+    void paidOrderWhoseSuccessPageFailsToLoad()
+    {
+        Guest guest;
+        guest.server.faults().always(Request::bankResult, Fault::hangUp());
+        guest.orderByCard();
+        guest.pressInBank(BankSite::payButton);
+        QCOMPARE(guest.resultMenu("RootAlert.text.alreadyPayed"), "close");
+        guest.back();
+        guest.see("RootPlace");
+        QCOMPARE(guest.server.count("DiscardOrder"), 0);
+    }
+
+    void loadThatAnotherReplacedIsNoFailure()
+    {
+        Guest guest;
+        guest.orderByCard();
+        guest.seeBankForm();
+
+        // A phone's view reports such a load as failed; the desktop's cannot be made to.
+        WebStage *stage = guest.screens().RootPay.stage();
+        const QUrl first("https://bank.example.org/first");
+        const QUrl second("https://bank.example.org/second");
+        stage->reportStart(first);
+        stage->reportStart(second);
+        stage->reportFailure(first);
+        QVERIFY(guest.shows("RootBusy") && !guest.shows("RootPay/message"));
+        stage->reportFailure(second);
+        QCOMPARE(guest.resultMenu("RootPay.text.payFailed"), "repeat money cancel");
+    }
+
+    void paymentPageCoveredAndPassedOnTheWayHome()
+    {
+        Guest guest;
+        guest.orderByCard();
+        guest.seeBankForm();
+        guest.tap("RootHeader/options");
+        guest.see("RootPay/still");
+        guest.screenshot("pay-covered");
+        guest.tap("RootSide/BASKET"); // Disabled here.
+        guest.seeNo("RootSide");
+        guest.seeBankForm();
+
+        guest.openInfoPage("APP");
+        guest.see("RootApp/web");
+        QVERIFY(!guest.screens().RootPay.stage()->isLive());
+        guest.tap("RootHeader/back");
+        guest.seeBankForm();
+        QCOMPARE(guest.server.count(Request::bankPage), 2);
+
+        guest.openInfoPage("APP");
+        guest.tap("RootHeader/options");
+        guest.tap("RootSide/HOME");
+        guest.seeNo("RootSide");
+        guest.see("RootPlace");
+        QVERIFY(!guest.shows("RootBusy"));
+        QVERIFY(guest.screens().RootPay.stage()->isEmpty());
+    }
+};
+
+JOURNEY_MAIN(WebPagesTest)
+#include "WebPagesTest.moc"
