@@ -1,6 +1,7 @@
 #include "support/ui/Journey.h"
 
 #include <QDirIterator>
+#include <QJsonArray>
 
 namespace {
 
@@ -89,9 +90,13 @@ private Q_SLOTS:
         guest.type(code == "0000" ? "1" : "0");
         guest.tap("RootAuth/send");
         guest.see("RootMessenger/message", guest.textOf("RootMessenger.text.pinIncorrect"));
+        guest.tap("RootMessenger/close");
+        guest.seeNo("RootMessenger");
         guest.fill("RootAuth/pin", code);
         guest.fill("RootAuth/name", "Олег");
         guest.screenshot("auth-code");
+        guest.window()->resize(guest.windowSize.width(), guest.windowSize.height() / 2);
+        guest.screenshot("auth-short");
         guest.tap("RootAuth/send");
         guest.see("RootAlert/message", guest.textOf("RootAlert.text.auth.first"));
         guest.seeNo("RootAuth");

@@ -1,5 +1,6 @@
 #include "support/ui/Journey.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 namespace {

@@ -216,7 +216,7 @@ private Q_SLOTS:
         for (int run = 0; run < 30; ++run) {
             QElapsedTimer timer;
             timer.start();
-            QVERIFY(index.find("ъ").isEmpty());
+            QVERIFY(index.find("уъ").isEmpty());
             best = std::min(best, timer.nsecsElapsed());
         }
         QVERIFY2(best < 4'000'000, qPrintable(QString("%1 ns").arg(best)));

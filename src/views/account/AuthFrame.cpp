@@ -63,6 +63,7 @@ void AuthFrame::editPhone()
 
 void AuthFrame::signIn()
 {
+    dropFocus();
     m_user.clientName = m_name.input();
     m_user.authPin = m_pin.input();
     dispatch("ROOT_AUTH", "GET_TOKEN");

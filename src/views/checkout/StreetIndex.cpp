@@ -2,8 +2,6 @@
 
 #include "tools/look/Translates.h"
 
-#include <QStringMatcher>
-
 #include <algorithm>
 
 namespace {
@@ -27,12 +25,12 @@ QList<StreetObject> StreetIndex::find(const QString &text) const
     if (text.isEmpty() || text.contains(SEPARATOR)) {
         return {};
     }
-    const QStringMatcher matcher(text.toUpper());
+    const QString pattern = text.toUpper();
     QList<StreetObject> found;
-    for (qsizetype at = matcher.indexIn(m_names); at >= 0 && found.size() < MAX_MATCHES;) {
+    for (qsizetype at = m_names.indexOf(pattern); at >= 0 && found.size() < MAX_MATCHES;) {
         const auto end = std::ranges::upper_bound(m_ends, at);
         found.append(m_streets[end - m_ends.begin()]);
-        at = matcher.indexIn(m_names, *end);
+        at = m_names.indexOf(pattern, *end);
     }
     return found;
 }
