@@ -33,10 +33,6 @@ function(venue_add_library target)
     # Otherwise CMake 3.25 runs moc on a new header only once an older source has changed too.
     file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     target_precompile_headers(${target} REUSE_FROM venue-pch-${arg_PRECOMPILE})
-
-    # AUTOMOC looks for new headers only when one of the folder's CMake files has changed, so the list counts as one.
-    file(CONFIGURE OUTPUT ${target}-sources.txt CONTENT "${sources}")
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${target}-sources.txt)
 endfunction()
 
 # A library that is also a QML module, of all C++ and QML files below FOLDERS.
