@@ -58,6 +58,13 @@ bool pictureIs(const Journey &guest, const QString &row, const char *state)
     return picture && picture->property(state).toBool();
 }
 
+void awaitCard(Journey &guest, const QString &dishId, Driver::Caller caller = {})
+{
+    const QString card = "RootItems/recommendation";
+    guest.see(card, guest.textOf(dishId + "_name"), caller);
+    guest.waitFor([&] { return guest.shows(card) && guest.find(card)->x() == 0; }, "the card to slide in", caller);
+}
+
 } // namespace
 
 class MenuTest : public QObject
@@ -181,6 +188,7 @@ private Q_SLOTS:
         int blankFrames = 0;
         const auto watch = connect(guest.window(), &QQuickWindow::beforeSynchronizing, list,
                                    [&] { blankFrames += rowsCover(list) ? 0 : 1; });
+        list->setProperty("maximumFlickVelocity", 100'000);
         list->setProperty("flickDeceleration", 200'000);
         QMetaObject::invokeMethod(list, "flick", Q_ARG(double, 0), Q_ARG(double, -100'000));
         guest.waitFor([&] { return !list->property("moving").toBool(); }, "the fling to end");
@@ -207,7 +215,7 @@ private Q_SLOTS:
         guest.start();
         guest.tap("section:soups");
         guest.tap("dish:solyanka/add");
-        guest.see("RootItems/recommendation", guest.textOf("pirozhki_name"));
+        awaitCard(guest, "pirozhki");
         guest.tap("RootItems/recommendation/add");
         guest.see("RootItems/recommendation/count", "1");
         QCOMPARE(guest.stores().basket.amount("pirozhki"), 1);
@@ -232,14 +240,14 @@ private Q_SLOTS:
         guest.tap("section:soups");
 
         guest.putInBasket("solyanka");
-        guest.see("RootItems/recommendation", guest.textOf("pirozhki_name"));
+        awaitCard(guest, "pirozhki");
         QCOMPARE(guest.screens().RootItems.cardRow(), 1); // That of the dish which groups the variant.
         guest.tap("RootItems/recommendation/picture");
         guest.see("RootDetailedItem", guest.textOf("pirozhki_name"));
         guest.back();
 
         guest.tap("dish:soup0/add");
-        guest.see("RootItems/recommendation", guest.textOf("kvass_name"));
+        awaitCard(guest, "kvass");
         guest.scrollTo("RootItems/rows", "dish:soup12");
         guest.seeNo("RootItems/recommendation");
     }
