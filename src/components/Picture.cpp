@@ -42,6 +42,13 @@ double Picture::aspectRatio() const
     return isReady() ? double(m_image.height()) / m_image.width() : 0;
 }
 
+void Picture::retry()
+{
+    if (m_failed) {
+        restart();
+    }
+}
+
 void Picture::restart()
 {
     if (std::exchange(m_waiting, false)) {

@@ -40,6 +40,9 @@ public:
     bool hasFailed() const { return m_failed; }
     double aspectRatio() const;
 
+    /// Gives a source that has failed another try.
+    Q_INVOKABLE void retry();
+
 Q_SIGNALS:
     void sourceChanged();
     void statusChanged();

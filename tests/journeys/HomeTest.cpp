@@ -16,6 +16,13 @@ void awaitPicture(Journey &guest, const QString &path, Driver::Caller caller = {
     guest.waitFor([&] { return guest.shows(path) && guest.find(path)->property("ready").toBool(); }, path, caller);
 }
 
+qsizetype pagesMade(const Journey &guest)
+{
+    const auto *row = guest.find("RootPlace/pages")->property("contentItem").value<QQuickItem *>();
+    return std::ranges::count_if(row->childItems(),
+                                 [](const QQuickItem *page) { return !page->childItems().isEmpty(); });
+}
+
 } // namespace
 
 class HomeTest : public QObject
@@ -29,7 +36,7 @@ private Q_SLOTS:
         guest.start();
         const PlaceFrame &home = guest.screens().RootPlace;
         guest.see("RootPlace/tab:3", "Галерея");
-        QVERIFY(!guest.see("RootPlace/pages")->findChild<QObject *>("about"));
+        QCOMPARE(pagesMade(guest), 1);
 
         guest.tap("RootPlace/tab:1");
         guest.see("RootPlace/about");
@@ -42,6 +49,7 @@ private Q_SLOTS:
         guest.see("RootNews");
         guest.back();
         guest.see("RootPlace/news");
+        QCOMPARE(pagesMade(guest), 3);
 
         guest.window()->resize(480, 700);
         const auto fillsTheWindow = [&] {
@@ -51,14 +59,17 @@ private Q_SLOTS:
         guest.waitFor(fillsTheWindow, "the tab to keep its place");
         guest.tap("RootPlace/tab:0");
         guest.see("RootPlace/section:soups");
+        QCOMPARE(guest.see("RootPlace/strip")->mapToScene({}), guest.see("RootPlace/pages")->mapToScene({}));
+        guest.swipe("RootPlace/pages", {-0.45, 0});
+        guest.waitFor([&] { return home.page() == 1; }, "a swipe over the menu's rows to settle");
     }
 
     void aBareVenueShowsWhatItHas()
     {
         Journey guest;
         Package &venue = guest.server.venue();
-        for (const QString path : {"news", "infoblocks", "workTimeTable", "modules/A", "modules/C", "modules/B/data/desc",
-                                   "modules/B/data/site", "modules/B/data/email"}) {
+        for (const QString path : {"news", "infoblocks", "workTimeTable", "modules/A", "modules/C",
+                                   "modules/B/data/desc", "modules/B/data/site", "modules/B/data/email"}) {
             venue.setValue(path.split('/'), QJsonValue::Undefined);
         }
         guest.start();
@@ -88,9 +99,10 @@ private Q_SLOTS:
         for (const QString contact : {"CALL", "SITE", "EMAIL", "VK", "INSTAGRAM"}) {
             guest.tap("about/" + contact);
         }
-        QCOMPARE(QUrl::toStringList(guest.platform.opener.opened),
-                 QStringList({"tel:+74852001001", "https://tmin-i-med.example.org", "mailto:hello@tmin-i-med.example.org",
-                              "https://vk.example.org/tmin-i-med", "https://instagram.example.org/tmin-i-med"}));
+        QCOMPARE(
+            QUrl::toStringList(guest.platform.opener.opened),
+            QStringList({"tel:+74852001001", "https://tmin-i-med.example.org", "mailto:hello@tmin-i-med.example.org",
+                         "https://vk.example.org/tmin-i-med", "https://instagram.example.org/tmin-i-med"}));
 
         guest.tap("about/info:0");
         guest.see("about/info:0/body", "Волжская набережная, 12");
@@ -171,8 +183,9 @@ private Q_SLOTS:
         guest.seeNo("RootGallery");
         QCOMPARE(guest.screens().RootGallery.frameData(), "gallery-samovar");
 
-        guest.server.faults().setChooser(
-            [](const Request &request) { return request.url.fileName() == "gallery-stove.jpg" ? Fault::hold() : Fault(); });
+        guest.server.faults().setChooser([](const Request &request) {
+            return request.url.fileName() == "gallery-stove.jpg" ? Fault::hold() : Fault();
+        });
         guest.tap("tile:gallery-stove");
         guest.see("RootGallery/spinner");
         guest.waitFor([&] { return guest.server.faults().heldCount() > 0; }, "the request for the picture");

@@ -86,6 +86,7 @@ private Q_SLOTS:
 
     void walksTheMenu()
     {
+        QFETCH(int, height);
         QFETCH(bool, pictured);
         const QString look = QTest::currentDataTag();
         Journey guest;
@@ -95,7 +96,7 @@ private Q_SLOTS:
         const QString row = "RootPlace/section:cold-dishes";
         const QQuickItem *item = guest.see(row);
         QVERIFY(item);
-        QTEST(qRound(item->height() * 720 / item->width()), "height");
+        QCOMPARE(item->height(), qRound(item->width() * height / 720));
         QTEST(guest.text(row) == guest.textOf("cold-dishes_name"), "titled");
         guest.waitFor([&] { return pictureIs(guest, row, "ready") == pictured; }, "the tile");
         guest.screenshot("menu-" + look);
@@ -223,7 +224,7 @@ private Q_SLOTS:
         guest.screenshot("recommendation-in-list");
 
         guest.swipe("RootItems/recommendation", {-0.4, 0});
-        guest.seeNo("RootItems/recommendation");
+        guest.waitFor([&] { return guest.screens().RootItems.cardRow() < 0; }, "the card to slide out");
         guest.tap("dish:solyanka/plus");
         guest.see("dish:solyanka/count", "2");
         QCOMPARE(guest.screens().RootItems.cardRow(), -1);
@@ -278,6 +279,13 @@ private Q_SLOTS:
         guest.server.faults().release();
         guest.seeNo("dish:solyanka/loading");
         QVERIFY(pictureIs(guest, "dish:solyanka", "ready") && !pictureIs(guest, "dish:solyanka", "failed"));
+
+        guest.server.faults().clear();
+        guest.back();
+        guest.tap("section:soups");
+        guest.waitFor(
+            [&] { return pictureIs(guest, "dish:ukha", "ready") && !pictureIs(guest, "dish:ukha", "failed"); },
+            "another try at the broken picture");
     }
 };
 

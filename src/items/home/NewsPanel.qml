@@ -45,7 +45,7 @@ MouseArea {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Resizer.value(15)
         visible: panel.strip.count > 1
-        spacing: Resizer.value(14)
+        spacing: Resizer.value(10)
 
         Repeater {
             model: panel.strip.count

@@ -30,6 +30,11 @@ Item {
         height: parent.height - 2 * y
         source: card.offer.picture
         fallback: Theme.noItem("ICON")
+        onVisibleChanged: {
+            if (visible) {
+                retry();
+            }
+        }
 
         Label {
             objectName: "loading"

@@ -29,7 +29,12 @@ ScrollerSkin {
                 objectName: "logo"
                 width: parent.width - hours.width - page.margin
                 height: parent.height
-                source: page.visible ? page.frame.about.logo : ""
+                source: page.frame.about.logo
+                onVisibleChanged: {
+                    if (visible) {
+                        retry();
+                    }
+                }
             }
 
             DutyTimePanel {

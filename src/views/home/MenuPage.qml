@@ -20,6 +20,12 @@ Item {
         topMargin: page.newsHeight
         visible: !page.empty
         listing: page.frame.menu
+        // A list keeps its place when the margin grows with the window, which would cut the strip.
+        onTopMarginChanged: {
+            if (contentY < originY) {
+                contentY = originY - topMargin;
+            }
+        }
     }
 
     NewsPanel {
