@@ -32,7 +32,7 @@ Picture::Picture(QQuickItem *parent)
 
 Picture::~Picture()
 {
-    if (m_waiting) {
+    if (m_waiting && m_files) {
         m_files->removeWaiter(*this);
     }
 }

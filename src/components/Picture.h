@@ -3,6 +3,7 @@
 #include "interfaces/PictureWaiter.h"
 #include "tools/storage/PictureCache.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 #include <memory>
@@ -65,7 +66,8 @@ private:
     bool m_cover = false;
     double m_topRadius = 0;
 
-    FileManager *m_files = nullptr;
+    // A list deletes its rows later, which at the end of the app may be after the stores have gone.
+    QPointer<FileManager> m_files;
     PictureCache::Request m_request;
     std::unique_ptr<QObject> m_load; ///< Exists while a load runs; dropping it withdraws the load.
     bool m_waiting = false;
