@@ -286,6 +286,24 @@ private Q_SLOTS:
         QVERIFY(!guest.shows("RootBusy"));
     }
 
+    void aDeletedAddressIsFoundWhereverItNowStands()
+    {
+        Journey guest;
+        startSignedIn(guest);
+        const AccountAddressObject kept{{{"house", "1"}}};
+        const AccountAddressObject deleted{{{"house", "2"}}};
+        QList<AccountAddressObject> &addresses = guest.stores().user.myAddresses;
+        addresses = {kept, deleted};
+        guest.server.faults().always("DeleteAddress", Fault::succeed("cus1000"));
+        for (const int stalePosition : {0, 0, 7}) {
+            guest.app().dispatcher().dispatch("ROOT_ALERT", "YES_REMOVE_ADDRESS",
+                                              AddressRowObject{stalePosition, deleted});
+            guest.awaitAnswer("DeleteAddress");
+            QCOMPARE(addresses.size(), 1);
+            QCOMPARE(addresses.first().addressValue, kept.addressValue);
+        }
+    }
+
     void aMessageThatStartedTheAppWaitsForTheVenueAndTheToken()
     {
         Journey guest;
