@@ -7,7 +7,7 @@ scripts/format.sh --check
 
 # From the bottom up: a folder may include its own layer and those before it.
 layers=('models events interfaces' tools 'look components buttons skins assets' items views app)
-above=(platform)
+above=(platform desktop)
 for ((i = ${#layers[@]} - 1; i >= 0; i--)); do
     read -ra folders <<<"${layers[i]}"
     if (cd src && IFS='|' && grep -rnE "#include \"(${above[*]})/" "${folders[@]}"); then
