@@ -24,7 +24,8 @@ ListView {
             y: 5
             width: height
             height: row.height - 10
-            sourceSize: Qt.size(width, height)
+            sourceSize.width: width
+            sourceSize.height: height
             fillMode: Image.PreserveAspectFit
             asynchronous: true
             source: row.modelData.picture
