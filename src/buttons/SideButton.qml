@@ -41,7 +41,7 @@ RippleArea {
         id: arrow
 
         anchors.right: parent.right
-        width: Resizer.value(60)
+        width: String(source) === "" ? 0 : Resizer.value(60)
         height: parent.height
         visible: title.visible
     }

@@ -186,6 +186,33 @@ private Q_SLOTS:
         QCOMPARE(guest.stores().user.deliveryTime, "08:37");
     }
 
+    void indicator_data()
+    {
+        QTest::addColumn<bool>("ios");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QStringList>("shown");
+
+        QTest::newRow("loading") << false << "download" << QStringList{"spinner"};
+        QTest::newRow("failed") << false << "requestError" << QStringList{"repeat", "quit"};
+        QTest::newRow("offline") << false << "autoContinueAfterConnect" << QStringList{"quit"};
+        QTest::newRow("failed-ios") << true << "serverError" << QStringList{"repeat"};
+        QTest::newRow("offline-ios") << true << "autoContinueAfterConnect" << QStringList();
+    }
+
+    void indicator()
+    {
+        QFETCH(bool, ios);
+        QFETCH(QString, state);
+        Journey guest;
+        guest.platform.device.platform = ios ? DeviceInfo::Kind::Ios : DeviceInfo::Kind::Android;
+        guest.start();
+        guest.screens().RootIndicator.setFrameData({"RootIndicator.label.title." + state, "GET_DATA"});
+        QStringList shown{"spinner", "repeat", "quit"};
+        shown.removeIf([&](const QString &name) { return !guest.shows("RootIndicator/" + name); });
+        QTEST(shown, "shown");
+        guest.screenshot(QString("indicator-") + QTest::currentDataTag());
+    }
+
     void toast()
     {
         Guest guest;

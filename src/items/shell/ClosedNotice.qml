@@ -32,9 +32,13 @@ Column {
             width: parent.width - x
             spacing: Resizer.value(5)
 
-            Line { id: openingLine }
+            TimeLine {
+                id: openingLine
+            }
 
-            Line { id: waitLine }
+            TimeLine {
+                id: waitLine
+            }
         }
     }
 
@@ -56,5 +60,12 @@ Column {
         width: parent.width
         size: "middle"
         color: Theme.color("RootAlert.fontMessage")
+    }
+
+    // It shrinks rather than break in the middle of a time.
+    component TimeLine: Line {
+        wrapMode: Text.NoWrap
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.fontSize("smallest")
     }
 }

@@ -269,7 +269,7 @@ void Driver::screenshot(const QString &name)
         drawFrame();
         const auto isLoading = [](QQuickItem *item) { return item->property("loading").toBool(); };
         const QImage before = std::exchange(last, m_window->grabWindow());
-        return below(m_window->contentItem(), isLoading).isEmpty() && before == last;
+        return below(m_window->contentItem(), isLoading).isEmpty() && isAtRest() && before == last;
     };
     runUntil(isSteady, 2000);
     save(name);

@@ -24,8 +24,7 @@ void signIn(Journey &guest, const QString &name)
 
 } // namespace
 
-/// The header bar and the side menu.
-class ChromeTest : public QObject
+class HeaderAndSideMenuTest : public QObject
 {
     Q_OBJECT
 
@@ -138,5 +137,5 @@ private Q_SLOTS:
     }
 };
 
-JOURNEY_MAIN(ChromeTest)
-#include "ChromeTest.moc"
+JOURNEY_MAIN(HeaderAndSideMenuTest)
+#include "HeaderAndSideMenuTest.moc"
