@@ -1,5 +1,7 @@
 #include "support/ui/Journey.h"
 
+#include <QJsonArray>
+
 namespace {
 
 /// Those of the names that show below `parent`, joined by blanks.
