@@ -13,6 +13,11 @@ QtObject {
         return Look.theme.hasColor(path);
     }
 
+    // The colour of an order's status, or the one at `otherwise` for a status that has none.
+    function statusColor(code: string, otherwise: string): color {
+        return Look.theme.statusColor(code, otherwise);
+    }
+
     // In pixels.
     function fontSize(name: string): int {
         return Math.max(1, Math.round(Resizer.value(Look.theme.fontSize(name))));

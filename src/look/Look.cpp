@@ -56,6 +56,18 @@ bool Look::hasColor(const QString &path) const
     return m_theme.hasColor(path);
 }
 
+QColor Look::statusColor(const QString &code, const QString &otherwise) const
+{
+    const QString path = "orderStatus." + code;
+    if (!hasColor(path)) {
+        return color(otherwise);
+    }
+    // A pure green or cyan cannot be read on a light page, so there it is drawn in a darker shade.
+    const auto isLight = [](const QColor &color) { return qGray(color.rgb()) > 120 && color.value() > 220; };
+    const QColor status = color(path);
+    return isLight(status) && isLight(color("main.bg")) ? status.darker(190) : status;
+}
+
 double Look::fontSize(const QString &name) const
 {
     return m_theme.fontSize(name);

@@ -41,6 +41,7 @@ public:
 
     Q_INVOKABLE QColor color(const QString &path) const;
     Q_INVOKABLE bool hasColor(const QString &path) const;
+    Q_INVOKABLE QColor statusColor(const QString &code, const QString &otherwise) const;
     Q_INVOKABLE double fontSize(const QString &name) const;
     Q_INVOKABLE double alpha(const QString &name) const;
     Q_INVOKABLE QUrl image(const QString &key) const;

@@ -7,7 +7,6 @@ Column {
     id: row
 
     required property orderRow record
-    readonly property string statusColor: "orderStatus." + record.statusCode
 
     signal clicked
 
@@ -64,7 +63,7 @@ Column {
             anchors.top: parent.verticalCenter
             maximumLineCount: 1
             text: row.record.status
-            color: Theme.color(Theme.hasColor(row.statusColor) ? row.statusColor : "RootMyOrders.item.fontStatus")
+            color: Theme.statusColor(row.record.statusCode, "RootMyOrders.item.fontStatus")
         }
 
         Picture {

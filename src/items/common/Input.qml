@@ -78,7 +78,7 @@ Item {
         opacity: input.editing ? 1 : 0.8
         color: Theme.color("input.bg")
         border.color: Theme.color(input.field.error ? "input.error" : "input.border")
-        border.width: input.field.error ? 2 : 1
+        border.width: Math.max(1, Math.round(Resizer.value(2))) * (input.field.error ? 2 : 1)
     }
 
     Label {

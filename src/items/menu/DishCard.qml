@@ -12,8 +12,8 @@ Item {
     property alias heading: heading.text
     property alias description: description.text
     property bool starred: false
-    // The room that the texts leave free at the right.
-    property real textMargin: Resizer.value(16)
+    // The room that the heading leaves free at the right.
+    property alias headingMargin: heading.rightPadding
 
     signal add
     signal remove
@@ -52,7 +52,7 @@ Item {
         anchors.left: picture.right
         anchors.leftMargin: Resizer.value(20)
         anchors.right: parent.right
-        anchors.rightMargin: card.textMargin
+        anchors.rightMargin: Resizer.value(16)
         y: Resizer.value(9)
         spacing: Resizer.value(2)
 

@@ -28,7 +28,7 @@ RippleArea {
 
         anchors.fill: parent
         offer: panel.offer
-        textMargin: close.width
+        headingMargin: close.width
         onAdd: panel.add()
         onRemove: panel.remove()
     }
@@ -38,7 +38,7 @@ RippleArea {
 
         objectName: "close"
         anchors.right: parent.right
-        width: Resizer.value(70)
+        width: Resizer.value(60)
         height: width
         colors: "recommendedItems.button"
         source: Theme.image("recClose")

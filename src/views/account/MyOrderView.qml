@@ -9,7 +9,6 @@ FrameSkin {
 
     required property MyOrderFrame frame
     readonly property string number: frame.number
-    readonly property string statusColor: "orderStatus." + frame.statusCode
 
     colors: "RootMyOrder"
     onNumberChanged: scroller.contentY = 0
@@ -43,7 +42,7 @@ FrameSkin {
                 objectName: "status"
                 title: "RootMyOrder.label.title.orderStatus"
                 value: view.frame.status
-                valueColor: Theme.color(Theme.hasColor(view.statusColor) ? view.statusColor : "RootMyOrder.font2")
+                valueColor: Theme.statusColor(view.frame.statusCode, "RootMyOrder.font2")
             }
 
             OrderFact {
