@@ -98,7 +98,13 @@ private Q_SLOTS:
         guest.find("RootSide")->setOpacity(0.001);
         guest.seeColor("RootApp/still", {0.9, 0.9}, ground);
         guest.find("RootSide")->setOpacity(1);
+
+        // The view is back only when the last overlay has gone.
+        guest.screens().RootBusy.setFrameData({});
         guest.back();
+        guest.seeNo("RootSide");
+        QVERIFY(guest.shows("RootApp/still") && !guest.shows("RootApp/web"));
+        guest.tap("RootBusy/cancel");
         guest.seeColor("RootApp/web", {0.9, 0.9}, ground);
         QVERIFY(!guest.shows("RootApp/still"));
 
@@ -174,6 +180,20 @@ private Q_SLOTS:
         guest.tap("RootAlert/button1");
         guest.see("RootPlace");
         QCOMPARE(guest.order().payment, Order::Payment::Cash);
+    }
+
+    void aFailedChangeToCashLeavesAWayOn()
+    {
+        Guest guest;
+        guest.getDeclined();
+        guest.server.faults().always("ChangePaySystem", Fault::garble());
+        guest.tap("RootPay/money");
+        guest.see("RootButtonsMenu/message", guest.textOf("RootButtonsMenu.text.payChangeError"));
+        guest.tap("RootButtonsMenu/PAY_BY_MONEY");
+        guest.awaitRequest("ChangePaySystem", 2);
+        guest.tap("RootButtonsMenu/CLOSE");
+        guest.see("RootPlace");
+        QVERIFY(guest.screens().RootPay.stage()->isEmpty());
     }
 
     void declinedThenCancelled()
