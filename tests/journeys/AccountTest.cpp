@@ -233,6 +233,11 @@ private Q_SLOTS:
             guest.see("RootBasket/line:" + line.dish.id + "/count", QString::number(line.amount));
         }
         QVERIFY(!guest.shows("RootBasket/line:steak"));
+
+        const HistoryOrderObject withoutAmount{.items = {{.productId = "steak", .amount = 0}}};
+        guest.app().dispatcher().dispatch("ROOT_MY_ORDER", "MY_ORDER_REPEAT", withoutAmount);
+        guest.tap("RootAlert/button1");
+        guest.see("RootBasket/line:steak/count", "1");
     }
 
     void choosesASavedAddress()

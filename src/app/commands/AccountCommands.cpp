@@ -69,7 +69,7 @@ void AccountCommands::repeatOrder(const HistoryOrderObject &order)
     const PlaceData &place = m_stores.place;
     for (const HistoryProductObject &product : order.items) {
         const QString id = order.orderType.isEmpty() ? product.productId : place.getInternalId(product.externalId);
-        if (const ElementObject *dish = place.getItem(id); dish && product.amount > 0) {
+        if (const ElementObject *dish = place.getItem(id); dish) {
             m_stores.basket.addElement({.id = id, .price = dish->price, .count = product.amount});
         }
     }
