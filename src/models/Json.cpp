@@ -53,3 +53,8 @@ bool Json::isSet(const QJsonValue &value)
     return value.isObject() || value.isArray() || value.toBool() || value.toDouble() != 0
         || !value.toString().isEmpty();
 }
+
+QJsonValue Json::textOrNull(const QString &text)
+{
+    return text.isEmpty() ? QJsonValue() : QJsonValue(text);
+}

@@ -27,6 +27,9 @@ int integer(double number);
 /// False for null, false, 0 and "", true for every other value.
 bool isSet(const QJsonValue &value);
 
+/// For writing a text that the server expects as null when there is none.
+QJsonValue textOrNull(const QString &text);
+
 /// The records of a JSON list; entries that are no objects are skipped.
 template<typename Record>
 QList<Record> list(const QJsonValue &value)

@@ -1,16 +1,9 @@
 #include "tools/Settings.h"
 
+#include "models/Json.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
-
-namespace {
-
-QJsonValue textOrNull(const QString &text)
-{
-    return text.isEmpty() ? QJsonValue() : QJsonValue(text);
-}
-
-} // namespace
 
 Settings::Settings(const BuildSettings &build, const DeviceInfo &device)
     : BuildSettings(build)
@@ -21,8 +14,8 @@ Settings::Settings(const BuildSettings &build, const DeviceInfo &device)
 QString Settings::clientInfo(const QString &deviceId) const
 {
     const QJsonObject info{
-        {"appId", textOrNull(appId)},
-        {"appVersion", textOrNull(appVersion)},
+        {"appId", Json::textOrNull(appId)},
+        {"appVersion", Json::textOrNull(appVersion)},
         {"deviceId", deviceId},
         {"os", m_os},
     };

@@ -2,6 +2,7 @@
 
 #include "app/requests/OrderRequest.h"
 #include "app/requests/RequestRegistry.h"
+#include "models/Json.h"
 #include "tools/Stores.h"
 #include "views/shell/BusyFrame.h"
 
@@ -38,7 +39,7 @@ void RequestCatalogue::getObject()
         {"deviceId", m_stores.device.id()},
         {"objectId", settings.PLACE_ID},
         {"dataVersion", m_stores.place.version()},
-        {"themeName", m_stores.theme.name()},
+        {"themeName", Json::textOrNull(m_stores.theme.name())},
         {"themeVersion", m_stores.theme.version()},
         {"os", settings.os()},
         {"screenX", settings.screenWidth},
@@ -102,7 +103,8 @@ void RequestCatalogue::setName()
 
 void RequestCatalogue::getFavorites(WaitBox waitBox)
 {
-    const QString mUid = send({ACCOUNT, "GetFavorites", {{"syncSystem", m_stores.place.syncSystem()}}}, Signed::Always);
+    const QJsonObject data{{"syncSystem", Json::textOrNull(m_stores.place.syncSystem())}};
+    const QString mUid = send({ACCOUNT, "GetFavorites", data}, Signed::Always);
     if (waitBox == WaitBox::Shown) {
         showWaitBox("GetFavorites", mUid);
     }
@@ -111,7 +113,7 @@ void RequestCatalogue::getFavorites(WaitBox waitBox)
 void RequestCatalogue::updateFavoriteItem(const Id &item, bool enabled)
 {
     const QJsonObject data{
-        {"syncSystem", m_stores.place.syncSystem()},
+        {"syncSystem", Json::textOrNull(m_stores.place.syncSystem())},
         {"item", item.toJson()},
         {"enabled", enabled},
         {"accountId", m_stores.settings.PLACE_ID},
