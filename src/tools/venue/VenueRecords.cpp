@@ -45,8 +45,9 @@ DeliveryPointObject deliveryPoint(const JsonNode &node)
     return {
         .id = node["id"].id(),
         .name = node["name"].text(),
-        .latitude = node["latitude"].text(),
-        .longitude = node["longitude"].text(),
+        // Read as ids are, for which 0 is a value.
+        .latitude = node["latitude"].id(),
+        .longitude = node["longitude"].id(),
     };
 }
 

@@ -25,7 +25,8 @@ const QByteArray VENUE = R"({
     "cities": [{"id": 1, "name": "Тверь", "orderPrice": "null"}, {"id": "2", "name": "Клин", "orderPrice": "500"}],
     "areas": [{"id": "a", "cityId": "1", "name": "Центр", "deliveryPrice": 99}],
     "streets": [{"id": "s1", "cityId": 2, "name": "ул. Мира"}, {"id": "s2", "cityId": 1, "name": "street.2"}],
-    "deliveriesData": [{"id": 1, "discount": 1}, {"id": "2", "discount": 5, "points": [{"id": 3, "latitude": 56.85}]}],
+    "deliveriesData": [{"id": 1, "discount": 1}, {"id": "2", "discount": 5,
+                        "points": [{"id": 3, "latitude": 56.85, "longitude": 0}]}],
     "paysystemsData": [{"id": 1}, {"id": "2"}]})";
 
 } // namespace
@@ -100,6 +101,7 @@ private Q_SLOTS:
     {
         QCOMPARE(m_place.getSelfDeliveryDiscount(), 5);
         QCOMPARE(m_place.selfDelivery()->points.first().latitude, "56.85");
+        QCOMPARE(m_place.selfDelivery()->points.first().longitude, "0");
         QVERIFY(m_place.alfaBankEnabled());
         QCOMPARE(LoadedVenue(R"({"paysystemsDataNew": [], "paysystemsData": [{}]})").place.paySystems().size(), 0);
 
