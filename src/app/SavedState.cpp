@@ -86,12 +86,11 @@ void SavedState::saveAddress()
 void SavedState::checkImageVersion()
 {
     FileManager &files = m_stores.files;
-    const int stored = files.localImageVersion();
     const int current = m_stores.place.imageVersion();
-    if (stored < current) {
+    if (files.localImageVersion() < current) {
         files.removeAllImages();
     }
-    if (stored != current) {
-        files.save("IMAGE_VERSION", QJsonObject{{"number", current}});
+    if (const QJsonObject record{{"number", current}}; files.open("IMAGE_VERSION") != record) {
+        files.save("IMAGE_VERSION", record);
     }
 }
