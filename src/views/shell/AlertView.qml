@@ -68,14 +68,14 @@ OverlaySkin {
                 AnswerButton {
                     objectName: "button1"
                     name: view.frame.button1
-                    width: (content.width - buttons.spacing) / 2
+                    width: (content.width - 15) / 2
                     onClicked: view.frame.press(1)
                 }
 
                 AnswerButton {
                     objectName: "button2"
                     name: view.frame.button2
-                    width: (content.width - buttons.spacing) / 2
+                    width: (content.width - 15) / 2
                     onClicked: view.frame.press(2)
                 }
             }
