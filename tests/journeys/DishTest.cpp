@@ -71,8 +71,12 @@ private Q_SLOTS:
         guest.tap("RootSplit/plus");
         guest.see("RootSplit/total", "1300 ₽");
         guest.screenshot("variants");
+        // The button stays within reach in a window lower than the chooser.
+        guest.window()->resize(guest.windowSize.width(), guest.windowSize.width() / 2);
+        guest.waitFor([&] { return guest.find("RootSplit")->height() < guest.windowSize.width(); }, "the resize");
         guest.tap("RootSplit/ok");
         guest.seeNo("RootSplit");
+        guest.window()->resize(guest.windowSize);
 
         guest.see("RootModifiers/quantity", "2");
         guest.tap("RootModifiers/option:topping-bacon");
@@ -227,6 +231,16 @@ private Q_SLOTS:
         guest.see("RootItem/recommendation/price", "190 / 250 ₽");
         guest.tap("RootItem/recommendation/close");
         guest.seeNo("RootItem/recommendation");
+    }
+
+    void aRecommendedDishsPageCountsWhatADialogAdds()
+    {
+        Journey guest;
+        guest.start();
+        guest.app().dispatcher().dispatch("ROOT_RECOMMENDED", "SHOW_IN_DETAILS", QString("mushroom-soup"));
+        guest.tap("RootDetailedItem/add");
+        guest.tap("RootModifiers/ok");
+        guest.see("RootDetailedItem/panel/count", "1");
     }
 
     void aPageShowsOnlyItsOwnDishsPicture()

@@ -17,10 +17,11 @@ OverlaySkin {
         height: Math.round(content.height)
         color: Theme.color("RootSplit.bg")
 
-        Column {
+        ScrollColumn {
             id: content
 
             width: Math.round(Resizer.value(640))
+            maximumHeight: view.height - Resizer.value(40)
 
             DialogHeader {
                 text: view.frame.title
