@@ -79,7 +79,7 @@ private Q_SLOTS:
         guest.screenshot("auth");
 
         guest.fill("RootAuth/phone", "9990000002");
-        guest.tap("RootAuth/getPin");
+        guest.screens().RootAuth.pressGetPin(); // A tap could outlast the lock on a slow machine.
         QVERIFY(!guest.isEnabled("RootAuth/getPin") && guest.shows("RootAuth/spinner"));
         guest.see("RootMessenger/message", guest.textOf("RootMessenger.text.pinSent"));
         QCOMPARE(guest.server.last("SendCodeToPhone").data["phone"], "+79990000002");
@@ -297,7 +297,7 @@ private Q_SLOTS:
 
         Q_EMIT guest.platform.push.notificationReceived({{"params", "review_77"}});
         guest.see("RootReview/order", "№77");
-        guest.tap("RootReview/send");
+        guest.screens().RootReview.send(); // A tap could outlast the warning on a slow machine.
         guest.see("RootReview/warning");
         guest.screenshot("review-warning");
         guest.tap("RootReview/question:2/star:4");
