@@ -266,6 +266,7 @@ private Q_SLOTS:
         QTest::newRow("order without its number") << "CreateOrder" << Fault::succeed("dgs_500");
         QTest::newRow("state without a status") << "GetPaymentInfo" << Fault::succeed("ps_alfabank_100");
         QTest::newRow("success code in an error") << "GetPaymentInfo" << Fault::refuse("ps_alfabank_100");
+        QTest::newRow("garbled state") << "GetPaymentInfo" << Fault::garble();
         QTest::newRow("garbled form") << "GetPaymentForm" << Fault::garble();
         QTest::newRow("no form") << "GetPaymentForm" << Fault::succeed("ps_alfabank_600");
         QTest::newRow("form is a local file")
