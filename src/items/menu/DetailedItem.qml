@@ -3,7 +3,7 @@ import Venue.Controls
 import Venue.Items
 
 // One dish on a whole page.
-Item {
+FrameSkin {
     id: page
 
     required property DishPages pages
@@ -12,6 +12,7 @@ Item {
     readonly property string dishId: record.offer.dishId
 
     objectName: "page:" + dishId
+    colors: "RootItem"
     onDishIdChanged: scroller.contentY = 0
 
     ScrollerSkin {

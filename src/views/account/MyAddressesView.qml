@@ -4,12 +4,12 @@ import Venue.Controls
 import Venue.Items
 import Venue.Views
 
-FrameSkin {
+Rectangle {
     id: view
 
     required property MyAddresses frame
 
-    colors: "RootMyAddresses"
+    color: Theme.color("RootMyAddresses.bg")
 
     ScrollList {
         anchors.fill: parent

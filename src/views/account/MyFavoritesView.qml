@@ -4,12 +4,12 @@ import Venue.Controls
 import Venue.Items
 import Venue.Views
 
-FrameSkin {
+Rectangle {
     id: view
 
     required property MyFavoritesFrame frame
 
-    colors: "RootMyFavorites"
+    color: Theme.color("RootMyFavorites.bg")
 
     ScrollList {
         objectName: "dishes"
