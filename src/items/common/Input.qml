@@ -95,6 +95,10 @@ Item {
 
         x: Resizer.value(25)
         anchors.verticalCenter: parent.verticalCenter
+        // However long the title, there is room to type.
+        width: Math.min(implicitWidth, 0.6 * input.width)
+        wrapMode: Text.NoWrap
+        clip: width < implicitWidth
         rightPadding: text === "" ? 0 : Resizer.value(8)
         text: input.titleText
         size: "middle"
