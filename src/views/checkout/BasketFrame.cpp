@@ -44,8 +44,13 @@ bool BasketFrame::canCheckout() const
 
 void BasketFrame::update()
 {
-    m_rows.refresh(m_basket.length());
+    constructLayout();
     check();
+}
+
+void BasketFrame::constructLayout()
+{
+    m_rows.refresh(m_basket.length());
 }
 
 void BasketFrame::check()

@@ -35,8 +35,10 @@ public:
     QString paySum() const;
     bool canCheckout() const;
 
-    /// Brings the rows up to date, and with `check` the sums and the checkout button.
     void update();
+    /// Gives every line its row; without rows the page says that the basket is empty.
+    void constructLayout();
+    /// Brings the sums and the checkout button up to date.
     void check();
 
     Q_INVOKABLE void plus(int row);

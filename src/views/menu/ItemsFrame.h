@@ -31,6 +31,7 @@ public:
     void setFrameData(const PageObject &data) override;
     /// Brings the counts, prices and stars of the rows and the card up to date.
     void updateAllItems();
+    void updateFavorites() { m_listing.rows()->refresh(); }
     /// For a dish that has just been added: slides in the card of the dish that it recommends.
     void showRecommendedFor(const QString &dishId);
 
