@@ -42,13 +42,6 @@ double Picture::aspectRatio() const
     return isReady() ? double(m_image.height()) / m_image.width() : 0;
 }
 
-void Picture::retry()
-{
-    if (m_failed) {
-        restart();
-    }
-}
-
 void Picture::restart()
 {
     if (std::exchange(m_waiting, false)) {
@@ -72,6 +65,14 @@ void Picture::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometr
     if (newGeometry.size() != oldGeometry.size()) {
         polish();
         update();
+    }
+}
+
+void Picture::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && data.boolValue && m_failed) {
+        restart();
     }
 }
 

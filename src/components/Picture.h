@@ -12,6 +12,7 @@ class FileManager;
 
 /// Shows a picture from the shared cache, decoded at the size shown and with its proportions kept.
 /// A new source takes the old picture away at once, so a recycled row never shows another row's picture.
+/// A source that has failed gets another try whenever the item is shown again.
 class Picture : public QQuickItem, private PictureWaiter
 {
     Q_OBJECT
@@ -41,15 +42,13 @@ public:
     bool hasFailed() const { return m_failed; }
     double aspectRatio() const;
 
-    /// Gives a source that has failed another try.
-    Q_INVOKABLE void retry();
-
 Q_SIGNALS:
     void sourceChanged();
     void statusChanged();
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
     void updatePolish() override;
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
 

@@ -137,6 +137,26 @@ private Q_SLOTS:
         guest.see("RootPlace");
     }
 
+    void aLinesPictureGetsAnotherTry()
+    {
+        Guest guest;
+        guest.server.faults().setChooser([](const Request &request) {
+            return request.url.fileName() == "borscht-small.jpg" ? Fault::httpStatus(500) : Fault();
+        });
+        guest.start();
+        guest.putInBasket("borscht");
+        guest.tap("RootHeader/basket");
+        const QQuickItem *picture = guest.see("RootBasket/line:borscht/picture");
+        QVERIFY(picture);
+        guest.waitFor([&] { return picture->property("failed").toBool(); }, "the picture to fail");
+
+        guest.server.faults().clear();
+        guest.back();
+        guest.tap("RootHeader/basket");
+        guest.waitFor([&] { return picture->property("ready").toBool() && !picture->property("failed").toBool(); },
+                      "the picture");
+    }
+
     void ordersByCourier()
     {
         Guest guest;

@@ -21,10 +21,7 @@ Item {
         source: row.record.picture
         fallback: Theme.noItem("ICON")
 
-        Label {
-            anchors.centerIn: parent
-            visible: picture.loading && !picture.ready
-            text: Translates.hashToText("ImageLoad.label.title.download")
+        LoadingText {
             size: "small"
             color: Theme.color("RootItems.item.fontLoad")
         }

@@ -19,6 +19,7 @@ Item {
     Picture {
         id: picture
 
+        objectName: "picture"
         x: Resizer.value(20)
         y: Resizer.value(20)
         width: Resizer.value(130)

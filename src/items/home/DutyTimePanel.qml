@@ -41,7 +41,8 @@ Column {
                 wrapMode: Text.NoWrap
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: Theme.fontSize("smallest")
-                text: Translates.hashToText("DutyTime.label.title." + (panel.dutyTime.closed ? "closed" : "opened"))
+                text: Translates.hashToText(panel.dutyTime.closed ? "DutyTime.label.title.closed"
+                                                                  : "DutyTime.label.title.opened")
                 size: "middle"
                 color: Theme.color("RootPlace.dutyTime.fontTitle")
             }

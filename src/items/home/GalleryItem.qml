@@ -14,8 +14,6 @@ RippleArea {
     colors: "RootPlace.gallery"
 
     Picture {
-        id: picture
-
         objectName: "picture"
         anchors.fill: parent
         source: tile.record.preview
@@ -25,14 +23,9 @@ RippleArea {
                 tile.failed();
             }
         }
-    }
 
-    Label {
-        objectName: "loading"
-        anchors.centerIn: parent
-        visible: picture.loading && !picture.ready
-        text: Translates.hashToText("ImageLoad.label.title.download")
-        size: "middle"
-        color: Theme.color("RootPlace.gallery.font")
+        LoadingText {
+            color: Theme.color("RootPlace.gallery.font")
+        }
     }
 }

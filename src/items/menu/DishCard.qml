@@ -30,18 +30,8 @@ Item {
         height: parent.height - 2 * y
         source: card.offer.picture
         fallback: Theme.noItem("ICON")
-        onVisibleChanged: {
-            if (visible) {
-                retry();
-            }
-        }
 
-        Label {
-            objectName: "loading"
-            anchors.centerIn: parent
-            visible: picture.loading && !picture.ready && String(picture.source) !== ""
-            text: Translates.hashToText("ImageLoad.label.title.download")
-            size: "middle"
+        LoadingText {
             color: Theme.color("RootItems.item.fontLoad")
         }
     }

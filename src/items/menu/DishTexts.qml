@@ -45,21 +45,25 @@ Column {
 
     FoodValue {
         objectName: "proteins"
+        name: "RootItem.label.title.proteins"
         value: texts.details.proteins
     }
 
     FoodValue {
         objectName: "fats"
+        name: "RootItem.label.title.fats"
         value: texts.details.fats
     }
 
     FoodValue {
         objectName: "carbs"
+        name: "RootItem.label.title.carbs"
         value: texts.details.carbs
     }
 
     FoodValue {
         objectName: "calories"
+        name: "RootItem.label.title.calories"
         value: texts.details.calories
     }
 
@@ -72,10 +76,12 @@ Column {
 
     // The full stops are cut where the value begins.
     component FoodValue: ColumnedLabel {
+        required property string name
+
         width: Resizer.value(280)
         height: Resizer.value(44)
         visible: value !== ""
-        title: Translates.hashToText("RootItem.label.title." + objectName) + " " + ".".repeat(31)
+        title: Translates.hashToText(name) + " " + ".".repeat(31)
         maxDisplayedLines: 1
         fontSize: "add"
         fontColor: Theme.color("RootItem.fontValues")

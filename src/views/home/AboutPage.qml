@@ -30,11 +30,6 @@ ScrollerSkin {
                 width: parent.width - hours.width - page.margin
                 height: parent.height
                 source: page.frame.about.logo
-                onVisibleChanged: {
-                    if (visible) {
-                        retry();
-                    }
-                }
             }
 
             DutyTimePanel {
@@ -65,8 +60,6 @@ ScrollerSkin {
         }
 
         Column {
-            id: blocks
-
             width: page.width
             spacing: -1 // Neighbours share a line.
 

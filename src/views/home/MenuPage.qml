@@ -38,9 +38,7 @@ Item {
         strip: page.frame.strip
     }
 
-    Label {
-        objectName: "empty"
-        anchors.centerIn: parent
+    EmptyText {
         anchors.verticalCenterOffset: page.newsHeight / 2
         visible: page.empty
         text: Translates.hashToText("RootPlace.label.message.menuEmpty")

@@ -31,9 +31,7 @@ Item {
         }
     }
 
-    Label {
-        objectName: "empty"
-        anchors.centerIn: parent
+    EmptyText {
         visible: page.frame.news.count === 0
         text: Translates.hashToText("RootPlace.label.message.newsEmpty")
         color: Theme.color("RootPlace.font")

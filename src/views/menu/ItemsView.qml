@@ -66,9 +66,7 @@ FrameSkin {
         onFinished: view.frame.hideCard()
     }
 
-    Label {
-        objectName: "empty"
-        anchors.centerIn: parent
+    EmptyText {
         visible: view.frame.listing.rows.count === 0
         text: Translates.hashToText("RootItems.label.text.empty")
         size: "main"
