@@ -71,9 +71,10 @@ private Q_SLOTS:
         guest.tap("RootSplit/plus");
         guest.see("RootSplit/total", "1300 ₽");
         guest.screenshot("variants");
-        // The button stays within reach in a window lower than the chooser.
+        // Both buttons stay within reach in a window lower than the chooser.
         guest.window()->resize(guest.windowSize.width(), guest.windowSize.width() / 2);
         guest.waitFor([&] { return guest.find("RootSplit")->height() < guest.windowSize.width(); }, "the resize");
+        QCOMPARE_GE(guest.see("RootSplit/close")->mapToScene({}).y(), 0);
         guest.tap("RootSplit/ok");
         guest.seeNo("RootSplit");
         guest.window()->resize(guest.windowSize);
