@@ -29,6 +29,13 @@ void Navigator::back()
     m_pages.popFrame();
 }
 
+void Navigator::leave(const Page &page)
+{
+    if (m_pages.isCurrent(page)) {
+        back();
+    }
+}
+
 void Navigator::backTo(const Page &page)
 {
     while (m_pages.top() && !m_pages.isCurrent(page)) {

@@ -13,6 +13,8 @@ public:
     Navigator(PageStack &pages, Screens &screens, BasketData &basket, SavedState &saved);
 
     void back();
+    /// Goes back if this page is the current one.
+    void leave(const Page &page);
     /// Stops on the home page when `page` does not lie on the way.
     void backTo(const Page &page);
     /// The home page keeps the tab that it was showing.

@@ -177,6 +177,7 @@ private Q_SLOTS:
         guest.getDeclined();
         guest.tap("RootPay/money");
         guest.see("RootAlert/message", guest.textOf("RootAlert.text.paySystem.change"));
+        QVERIFY(!guest.shows("RootPay"));
         guest.tap("RootAlert/button1");
         guest.see("RootPlace");
         QCOMPARE(guest.order().payment, Order::Payment::Cash);

@@ -115,6 +115,8 @@ void PaymentAnswers::bankUnavailable()
 
 void PaymentAnswers::changedToCash()
 {
+    // The box below can be dismissed, and the page would go on offering to pay or cancel an order that is settled.
+    m_services.navigator.leave(m_screens.RootPay);
     m_stores.order.clear();
     m_services.prompts.tell(
         {.closing = true, .title = "RootAlert.title.paySystem", .message = "RootAlert.text.paySystem.change"},

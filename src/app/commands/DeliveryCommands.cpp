@@ -20,9 +20,7 @@ DeliveryCommands::DeliveryCommands(const Context &context, CommandHandler &handl
     handler.on<AreaObject>("ROOT_POPUP", "REGION_IS_SELECTED", [this](const AreaObject &area) { setRegion(area); });
     handler.on("ROOT_ORDER", "SELECT_STREET", [this] { selectStreet(); });
     handler.on<StreetObject>("ROOT_SEARCH", "STREET_IS_SELECTED", [this](const StreetObject &street) {
-        if (m_services.pages.isCurrent(m_screens.RootSearch)) {
-            m_services.navigator.back();
-        }
+        m_services.navigator.leave(m_screens.RootSearch);
         m_stores.user.street = street;
         m_screens.RootOrder.fillAddress();
     });

@@ -20,9 +20,7 @@ PaymentCommands::PaymentCommands(const Context &context, CommandHandler &handler
     handler.on("ROOT_PAY", "PAY_BY_MONEY", [this] { payByMoney(); });
     handler.on("ROOT_BUTTONS_MENU", "PAY_BY_MONEY", [this] {
         // Hiding the page would leave the screen empty when the box that follows is dismissed.
-        if (m_services.pages.isCurrent(m_screens.RootPay)) {
-            m_services.navigator.back();
-        }
+        m_services.navigator.leave(m_screens.RootPay);
         payByMoney();
     });
 
