@@ -94,17 +94,11 @@ void PaymentAnswers::formGiven(const QString &url)
 
 void PaymentAnswers::formRefused()
 {
-    if (!m_screens.RootPay.isVisible()) {
+    if (m_screens.RootPay.isVisible()) {
+        m_screens.RootPay.showFailure();
+    } else {
         bankUnavailable();
-        return;
     }
-    m_screens.RootPay.showMenu(PayMenuObject{
-        .title = "RootPay.title.error",
-        .message = "RootPay.text.payFailed",
-        .cancel = true,
-        .change = true,
-        .repeat = true,
-    });
 }
 
 void PaymentAnswers::bankUnavailable()

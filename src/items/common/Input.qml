@@ -31,11 +31,6 @@ Item {
         scroller.contentY = Math.max(0, Math.min(wanted, scroller.contentHeight - scroller.height));
     }
 
-    function startEditing() {
-        editor.forceActiveFocus();
-        editor.cursorPosition = editor.length;
-    }
-
     implicitHeight: Resizer.value(80)
     visible: field.shown
     onVisibleChanged: editor.focus = false
@@ -49,12 +44,8 @@ Item {
     Connections {
         target: input.field
 
-        function onFocusRequested(focused: bool) {
-            if (!focused) {
-                editor.focus = false;
-            } else if (input.visible && input.field.editable) {
-                input.startEditing();
-            }
+        function onDropRequested() {
+            editor.focus = false;
         }
 
         function onRevealRequested() {
@@ -173,7 +164,8 @@ Item {
         enabled: !input.editing
         onClicked: {
             if (input.field.editable) {
-                input.startEditing();
+                editor.forceActiveFocus();
+                editor.cursorPosition = editor.length;
             } else {
                 // Takes the keyboard away from whichever field had it.
                 input.forceActiveFocus();

@@ -61,8 +61,7 @@ public:
     Q_INVOKABLE int edit(const QString &text, int caret);
     Q_INVOKABLE void setFocused(bool focused);
 
-    void takeFocus() { Q_EMIT focusRequested(true); }
-    void dropFocus() { Q_EMIT focusRequested(false); }
+    void dropFocus() { Q_EMIT dropRequested(); }
     /// Scrolls the field into view.
     void reveal() { Q_EMIT revealRequested(); }
 
@@ -70,7 +69,7 @@ Q_SIGNALS:
     void changed();
 
     // What a frame asks of the Input.
-    void focusRequested(bool focused);
+    void dropRequested();
     void revealRequested();
 
     // What the guest does with the field.

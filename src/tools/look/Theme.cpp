@@ -1,16 +1,15 @@
 #include "tools/look/Theme.h"
 
 #include "models/Json.h"
+#include "tools/storage/Files.h"
 
-#include <QFile>
 #include <QJsonDocument>
 
 namespace {
 
 QJsonObject readResource(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    return QJsonDocument::fromJson(Files::read(path)).object();
 }
 
 QJsonObject builtInTheme()

@@ -53,6 +53,17 @@ void PayFrame::showMenu(const PayMenuObject &menu)
     hideBusy();
 }
 
+void PayFrame::showFailure()
+{
+    showMenu({
+        .title = "RootPay.title.error",
+        .message = "RootPay.text.payFailed",
+        .cancel = true,
+        .change = true,
+        .repeat = true,
+    });
+}
+
 void PayFrame::hideMenu()
 {
     m_menuShown = false;
@@ -117,13 +128,7 @@ void PayFrame::onFailed(const QUrl &url)
         m_success = true;
         askForPaymentState();
     } else {
-        showMenu({
-            .title = "RootPay.title.error",
-            .message = "RootPay.text.payFailed",
-            .cancel = true,
-            .change = true,
-            .repeat = true,
-        });
+        showFailure();
     }
 }
 

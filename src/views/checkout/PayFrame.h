@@ -29,6 +29,8 @@ public:
     /// While the page is visible, this loads the new form at once.
     void setFrameData(const PageObject &data) override;
     void showMenu(const PayMenuObject &menu);
+    /// The menu for a bank form that could not be had: repeat, cash and cancel.
+    void showFailure();
     void hideMenu();
     /// True while an overlay is up: a still picture takes the web view's place.
     void hideStage(bool hidden);
