@@ -16,6 +16,10 @@ Q_IMPORT_QML_PLUGIN(Venue_ViewsPlugin)
 AppWindow::AppWindow(Main &app, const QSize &size)
     : m_app(app)
 {
+    app.look().installIn(*engine());
+    engine()->addImportPath("qrc:/qml");
+    loadScreens();
+
     QFontDatabase::addApplicationFont(":/fonts/Roboto-Regular.ttf");
     QFontDatabase::addApplicationFont(":/fonts/Roboto-Bold.ttf");
 
@@ -24,11 +28,9 @@ AppWindow::AppWindow(Main &app, const QSize &size)
 
     resize(size);
     updateArea();
-    app.look().installIn(*engine());
-    engine()->addImportPath("qrc:/qml");
+    setColor(app.look().color("main.bg"));
     setResizeMode(SizeRootObjectToView);
     setInitialProperties({{"screens", QVariant::fromValue(&app.screens())}});
-    setSource(QUrl("qrc:/qml/Venue/Views/ScreensView.qml"));
 
     QInputMethod *keyboard = QGuiApplication::inputMethod();
     connect(keyboard, &QInputMethod::keyboardRectangleChanged, this, &AppWindow::updateArea);
@@ -45,6 +47,21 @@ AppWindow::AppWindow(Main &app, const QSize &size)
         }
     });
     connect(&app, &Main::quitRequested, this, &QWindow::close);
+}
+
+// The engine's thread reads the QML while this one sets up the graphics and runs the start-up.
+void AppWindow::loadScreens()
+{
+    const auto load = [this](const QString &file) {
+        return new QQmlComponent(engine(), QUrl("qrc:/qml/Venue/Views/" + file), QQmlComponent::Asynchronous, this);
+    };
+    const QQmlComponent *screens = load("ScreensView.qml");
+    connect(screens, &QQmlComponent::statusChanged, this, [this, screens] { setSource(screens->url()); });
+
+    // All that lies on the way to the home page. Each stays in the engine's cache for as long as its component lives.
+    for (const char *file : {"IndicatorView.qml", "HeaderView.qml", "PlaceView.qml", "MenuPage.qml"}) {
+        load(file);
+    }
 }
 
 void AppWindow::resizeEvent(QResizeEvent *event)

@@ -5,6 +5,7 @@
 class Main;
 
 /// The app's window. It tells the application about its size, the Back key, and coming to the front.
+/// It is blank at first: `statusChanged` tells when the screens are in it.
 class AppWindow : public QQuickView
 {
     Q_OBJECT
@@ -17,6 +18,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void loadScreens();
     void updateArea();
     void dropFocus();
 

@@ -7,6 +7,8 @@ Main::Main(const BuildSettings &build, const Platform &platform)
     , m_services(m_stores, m_screens, m_dispatcher, platform)
     , m_handlers{.context = {m_stores, m_screens, m_services}}
 {
+    m_stores.files.prepareVenue(); // While the window is being built.
+
     // The built-in texts go in first, so that they lie under those of any theme that is read later.
     m_services.saved.addVocabularies();
 

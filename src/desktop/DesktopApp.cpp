@@ -41,7 +41,7 @@ DesktopApp::DesktopApp(int &argc, char *argv[], const BuildSettings &build, cons
     if (options.push) {
         m_platform.setStarterNotification(*options.push);
     }
-    m_app.start();
+    connect(&m_window, &AppWindow::statusChanged, &m_app, &Main::start, Qt::SingleShotConnection);
     m_window.show();
     // Loading the backend takes time that the start cannot spare, and the start probes the connection itself.
     QTimer::singleShot(std::chrono::seconds(2), this, &DesktopApp::watchNetwork);

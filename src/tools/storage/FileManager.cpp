@@ -60,11 +60,21 @@ std::optional<QJsonObject> FileManager::open(const QString &name)
 
 std::shared_ptr<const VenueDocument> FileManager::openVenue()
 {
+    if (m_preparedVenue.valid()) {
+        m_venue = m_preparedVenue.get();
+    }
     if (const FileStamp stamp = venueStamp(); !m_venue || stamp != m_venueStamp) {
         m_venue = VenueDocument::parse(Files::read(venuePath()));
         m_venueStamp = stamp;
     }
     return m_venue;
+}
+
+void FileManager::prepareVenue()
+{
+    m_venueStamp = venueStamp();
+    m_preparedVenue =
+        std::async(std::launch::async, [path = venuePath()] { return VenueDocument::parse(Files::read(path)); });
 }
 
 FileManager::FileStamp FileManager::venueStamp() const
@@ -84,6 +94,9 @@ bool FileManager::save(const QString &name, const QJsonObject &record)
 
 bool FileManager::save(const QString &name, const QByteArray &bytes, bool unZip)
 {
+    if (name == m_placeId) {
+        m_preparedVenue = {};
+    }
     if (unZip) {
         m_cache.forgetFiles();
         return name == "THEME" ? installTheme(bytes) : name == m_placeId && installVenue(bytes);

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -37,6 +38,8 @@ public:
     std::optional<QJsonObject> open(const QString &name);
     /// The stored venue data, parsed once for as long as its file is unchanged; null when there is none.
     std::shared_ptr<const VenueDocument> openVenue();
+    /// Begins that parsing on another thread; `openVenue` then only waits for what is left of it.
+    void prepareVenue();
     /// Files are replaced whole or not at all. A name that `open` does not list is a file of the picture store.
     bool save(const QString &name, const QJsonObject &record);
     /// With `unZip`, the bytes are the archive of "THEME" or of the venue data, which is named by the venue id.
@@ -87,5 +90,6 @@ private:
     PictureStore m_pictures;
     PictureCache m_cache;
     std::shared_ptr<const VenueDocument> m_venue;
+    std::future<std::shared_ptr<const VenueDocument>> m_preparedVenue;
     FileStamp m_venueStamp;
 };

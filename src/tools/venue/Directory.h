@@ -5,7 +5,7 @@
 #include <algorithm>
 
 /// The cities, the areas or the streets of a venue, found by city, by id and by shown name. Of two records with one
-/// id or name the later is found. A city's tables are built when first needed, which keeps them out of the start-up.
+/// id or name the later is found. It keeps no index: look-ups are so few that building one would cost more.
 template<typename Record>
 class Directory
 {
@@ -15,11 +15,7 @@ public:
     {
     }
 
-    void reset(const QList<Record> &records)
-    {
-        m_records = records;
-        m_tables.clear();
-    }
+    void reset(const QList<Record> &records) { m_records = records; }
 
     bool anyIn(const QString &cityId) const
     {
@@ -33,20 +29,19 @@ public:
         return records;
     }
 
-    const Record *byId(const QString &id, const QString &cityId = {}) const { return tablesOf(cityId).byId.value(id); }
+    const Record *byId(const QString &id, const QString &cityId = {}) const
+    {
+        return findLast(cityId, [&id](const Record &record) { return record.id.text == id; });
+    }
 
     QString idByName(const QString &name, const QString &cityId = {}) const
     {
-        const Record *record = tablesOf(cityId).byName.value(name);
-        return record ? record->id.text : QString();
+        const Record *named =
+            findLast(cityId, [&](const Record &record) { return m_translates.textOrSelf(record.name) == name; });
+        return named ? named->id.text : QString();
     }
 
 private:
-    struct Tables {
-        QHash<QString, const Record *> byId;
-        QHash<QString, const Record *> byName;
-    };
-
     static bool isIn([[maybe_unused]] const Record &record, [[maybe_unused]] const QString &cityId)
     {
         if constexpr (requires { record.cityId; }) {
@@ -56,25 +51,15 @@ private:
         }
     }
 
-    const Tables &tablesOf(const QString &cityId) const
+    template<typename Matches>
+    const Record *findLast(const QString &cityId, Matches matches) const
     {
-        if (!m_tables.contains(cityId)) {
-            const auto size =
-                std::ranges::count_if(m_records, [&cityId](const Record &record) { return isIn(record, cityId); });
-            Tables &tables = m_tables[cityId];
-            tables.byId.reserve(size);
-            tables.byName.reserve(size);
-            for (const Record &record : m_records) {
-                if (isIn(record, cityId) && !record.id.isEmpty()) {
-                    tables.byId.insert(record.id, &record);
-                    tables.byName.insert(m_translates.textOrSelf(record.name), &record);
-                }
-            }
-        }
-        return m_tables[cityId];
+        const auto found = std::find_if(m_records.crbegin(), m_records.crend(), [&](const Record &record) {
+            return matches(record) && isIn(record, cityId) && !record.id.isEmpty();
+        });
+        return found != m_records.crend() ? &*found : nullptr;
     }
 
     const Translates &m_translates;
     QList<Record> m_records;
-    mutable QHash<QString, Tables> m_tables;
 };

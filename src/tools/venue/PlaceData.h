@@ -21,7 +21,7 @@ public:
 
     /// Null stands for the empty document of version 0.
     void setData(std::shared_ptr<const VenueDocument> document);
-    /// Renews the tables that find a city, area or street by its shown name; the texts must be merged first.
+    /// Renews the directories that find a city, an area or a street by its id or its shown name.
     void fillData();
 
     DataVersionObject info;

@@ -118,14 +118,16 @@ void readDelivery(VenueDocument &document, const JsonNode &root)
 
 } // namespace
 
-std::shared_ptr<const VenueDocument> VenueDocument::parse(const QByteArray &json)
+std::shared_ptr<const VenueDocument> VenueDocument::parse(QByteArray json)
 {
+    // The parser reads a little past the end; without this room it would work on a copy.
+    json.reserve(json.size() + qsizetype(simdjson::SIMDJSON_PADDING));
     constexpr QByteArrayView byteOrderMark = "\xEF\xBB\xBF";
     const QByteArrayView text = QByteArrayView(json).sliced(json.startsWith(byteOrderMark) ? byteOrderMark.size() : 0);
 
     simdjson::dom::parser parser;
     simdjson::dom::element element;
-    if (text.isEmpty() || parser.parse(text.data(), text.size()).get(element) != simdjson::SUCCESS
+    if (text.isEmpty() || parser.parse(text.data(), text.size(), false).get(element) != simdjson::SUCCESS
         || !element.is_object()) {
         return nullptr;
     }

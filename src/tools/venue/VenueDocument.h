@@ -14,7 +14,7 @@
 /// The venue's whole content, read once into typed tables that keep the document's order.
 struct VenueDocument {
     /// Null when the bytes are not a JSON object.
-    static std::shared_ptr<const VenueDocument> parse(const QByteArray &json);
+    static std::shared_ptr<const VenueDocument> parse(QByteArray json);
 
     bool groupsByName() const { return settings.value("ENABLE_GROUPING_BY_NAME") == u"Y"; }
 

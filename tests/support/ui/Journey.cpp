@@ -40,7 +40,7 @@ void Journey::launch()
     drive(m_window.get());
     m_window->show();
     m_window->requestActivate();
-    waitFor([this] { return m_window->isActive(); }, "the window");
+    waitFor([this] { return m_window->isActive() && m_window->rootObject(); }, "the window");
     m_app->start();
 }
 
