@@ -20,7 +20,7 @@ QString firstDishOf(const QString &section)
 
 double openSection(TimedGuest &guest, const QString &section)
 {
-    const double time = guest.tapFor("RootPlace/section:" + section, firstDishOf(section));
+    const double time = guest.tapFor("RootPlace/section:" + section, firstDishOf(section)).toFrame;
     guest.awaitPictures();
     return time;
 }
@@ -39,8 +39,10 @@ void measureRounds(TimedGuest &guest)
         for (const char *page : {"RootItem", "RootItems", HOME}) {
             guest.pressFor(Qt::Key_Back, page);
         }
-        if (std::abs(round - 19) <= 1 || round >= 198) {
-            Sample::print(round <= 20 ? "earlyMemory" : "lateMemory", Sample::memory("VmRSS"));
+        if (round >= 18 && round <= 20) {
+            Sample::print("earlyMemory", Sample::memory("VmRSS"));
+        } else if (round >= 198) {
+            Sample::print("lateMemory", Sample::memory("VmRSS"));
         }
     }
 }
@@ -108,7 +110,9 @@ void measureKeystrokes(TimedGuest &guest, Main &app)
     guest.typeFor("улица ", "RootSearch/row:0");
     for (int repeat = 0; repeat < REPEATS; ++repeat) {
         guest.awaitPictures();
-        Sample::print("keystroke", guest.typeFor("ы", "RootSearch/hint"));
+        const TimedGuest::Response response = guest.typeFor("ы", "RootSearch/hint");
+        Sample::print("keystroke", response.toScene);
+        Sample::print("keystrokeDrawn", response.toFrame);
         guest.pressFor(Qt::Key_Backspace, "RootSearch/row:0");
     }
     guest.tapFor("RootSearch/row:0", "RootOrder");

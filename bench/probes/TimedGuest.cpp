@@ -47,7 +47,7 @@ void TimedGuest::awaitPictures()
     timeToFrame([this] { window()->update(); }, "RootHeader");
 }
 
-double TimedGuest::tapFor(const QString &path, const QString &result)
+TimedGuest::Response TimedGuest::tapFor(const QString &path, const QString &result)
 {
     // With the mouse, because Qt Test sleeps in every touch.
     const QQuickItem *item = await(path);
@@ -55,29 +55,32 @@ double TimedGuest::tapFor(const QString &path, const QString &result)
     return timeToFrame([&] { QTest::mouseClick(window(), Qt::LeftButton, {}, point); }, result);
 }
 
-double TimedGuest::typeFor(const QString &text, const QString &result)
+TimedGuest::Response TimedGuest::typeFor(const QString &text, const QString &result)
 {
     return timeToFrame([&] { type(text); }, result);
 }
 
-double TimedGuest::pressFor(Qt::Key key, const QString &result)
+TimedGuest::Response TimedGuest::pressFor(Qt::Key key, const QString &result)
 {
     return timeToFrame([&] { press(key); }, result);
 }
 
-double TimedGuest::timeToFrame(const std::function<void()> &input, const QString &result)
+TimedGuest::Response TimedGuest::timeToFrame(const std::function<void()> &input, const QString &result)
 {
-    double frameAt = 0;
-    const QObject listener;
-    QObject::connect(window(), &QQuickWindow::frameSwapped, &listener, [&frameAt] { frameAt = Sample::now(); });
-
     const double begin = Sample::now();
+    Response response;
+    const QObject listener;
+    QObject::connect(window(), &QQuickWindow::afterSynchronizing, &listener,
+                     [&] { response.toScene = Sample::now() - begin; });
+    QObject::connect(window(), &QQuickWindow::frameSwapped, &listener,
+                     [&] { response.toFrame = Sample::now() - begin; });
+
     input();
-    runUntil([&] { return frameAt > 0; }, "a frame with " + result);
+    runUntil([&] { return response.toFrame > 0; }, "a frame with " + result);
     if (!shows(result)) {
         qFatal("The next frame does not show %s", qUtf8Printable(result));
     }
-    return frameAt - begin;
+    return response;
 }
 
 double TimedGuest::fling(QQuickItem *list)

@@ -8,23 +8,28 @@ class TimedApp;
 class TimedGuest : private Driver
 {
 public:
+    /// The times from an input to the next frame.
+    struct Response {
+        double toScene = 0; ///< Until it is laid out and handed to the renderer.
+        double toFrame = 0; ///< Until it is drawn.
+    };
+
     explicit TimedGuest(TimedApp &app);
 
-    using Driver::text;
     QQuickItem *await(const QString &path);
     /// Lets the app run until every picture in the window has loaded.
     void awaitPictures();
 
-    // Each gives the time from the input to the next frame, in which `result` must show.
-    double tapFor(const QString &path, const QString &result);
-    double typeFor(const QString &text, const QString &result);
-    double pressFor(Qt::Key key, const QString &result);
+    // `result` must show in the very next frame.
+    Response tapFor(const QString &path, const QString &result);
+    Response typeFor(const QString &text, const QString &result);
+    Response pressFor(Qt::Key key, const QString &result);
 
     /// Flings a list, of any window, at full speed. Gives the main thread's mean working time for a frame.
     double fling(QQuickItem *list);
 
 private:
-    double timeToFrame(const std::function<void()> &input, const QString &result);
+    Response timeToFrame(const std::function<void()> &input, const QString &result);
 
     TimedApp &m_app;
 };

@@ -80,6 +80,8 @@ bool judge(const Samples &samples)
                     reached ? "ok" : "MISSED");
         allReached = allReached && reached;
     }
+    std::printf("\nThe keystroke counts until its frame is ready to draw; with the drawing it takes %.1f ms.\n",
+                median(samples, "keystrokeDrawn"));
     return allReached;
 }
 

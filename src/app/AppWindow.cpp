@@ -13,15 +13,23 @@ Q_IMPORT_QML_PLUGIN(Venue_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(Venue_ItemsPlugin)
 Q_IMPORT_QML_PLUGIN(Venue_ViewsPlugin)
 
+namespace {
+
+void addFonts()
+{
+    QFontDatabase::addApplicationFont(":/fonts/Roboto-Regular.ttf");
+    QFontDatabase::addApplicationFont(":/fonts/Roboto-Bold.ttf");
+}
+
+} // namespace
+
 AppWindow::AppWindow(Main &app, const QSize &size)
     : m_app(app)
+    , m_fonts(std::async(std::launch::async, addFonts))
 {
     app.look().installIn(*engine());
     engine()->addImportPath("qrc:/qml");
     loadScreens();
-
-    QFontDatabase::addApplicationFont(":/fonts/Roboto-Regular.ttf");
-    QFontDatabase::addApplicationFont(":/fonts/Roboto-Bold.ttf");
 
     // A MouseArea drops a tap that counts as the second of a double tap, and nothing here has a use for those.
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
@@ -56,7 +64,10 @@ void AppWindow::loadScreens()
         return new QQmlComponent(engine(), QUrl("qrc:/qml/Venue/Views/" + file), QQmlComponent::Asynchronous, this);
     };
     const QQmlComponent *screens = load("ScreensView.qml");
-    connect(screens, &QQmlComponent::statusChanged, this, [this, screens] { setSource(screens->url()); });
+    connect(screens, &QQmlComponent::statusChanged, this, [this, screens] {
+        m_fonts.wait();
+        setSource(screens->url());
+    });
 
     // All that lies on the way to the home page. Each stays in the engine's cache for as long as its component lives.
     for (const char *file : {"IndicatorView.qml", "HeaderView.qml", "PlaceView.qml", "MenuPage.qml"}) {

@@ -2,6 +2,8 @@
 
 #include <QQuickView>
 
+#include <future>
+
 class Main;
 
 /// The app's window. It tells the application about its size, the Back key, and coming to the front.
@@ -23,5 +25,6 @@ private:
     void dropFocus();
 
     Main &m_app;
+    std::future<void> m_fonts;
     bool m_inFront = true; ///< The start counts as the first coming to the front.
 };

@@ -2,6 +2,8 @@
 
 #include "tools/venue/VenueRecords.h"
 
+#include <future>
+
 namespace {
 
 constexpr QStringView SETTING_PREFIX = u"MODE_DRULIO_HALL_";
@@ -27,13 +29,17 @@ auto readTable(const JsonNode &node, Read read)
     return table;
 }
 
-void readBasics(VenueDocument &document, const JsonNode &root)
+void readLookUps(VenueDocument &document, const JsonNode &root)
 {
-    document.version = root["version"].integer();
     root["translates"].forEachMember([&document](const QString &language, const JsonNode &texts) {
         document.translates.insert(language, readTexts(texts));
     });
     document.images = readTexts(root["images"]);
+}
+
+void readBasics(VenueDocument &document, const JsonNode &root)
+{
+    document.version = root["version"].integer();
     root["settings"].forEachMember([&document](const QString &key, const JsonNode &value) {
         if (key.startsWith(SETTING_PREFIX)) {
             document.settings.insert(key.mid(SETTING_PREFIX.size()), value.text());
@@ -133,9 +139,13 @@ std::shared_ptr<const VenueDocument> VenueDocument::parse(QByteArray json)
     }
     const JsonNode root(element);
     auto document = std::make_shared<VenueDocument>();
+    // Texts, streets and dishes each take about a third of the time, and fill members that the others leave alone.
+    auto lookUps = std::async(std::launch::async, readLookUps, std::ref(*document), root);
+    auto delivery = std::async(std::launch::async, readDelivery, std::ref(*document), root);
     readBasics(*document, root);
     readPages(*document, root);
     readMenu(*document, root);
-    readDelivery(*document, root);
+    lookUps.get();
+    delivery.get();
     return document;
 }
