@@ -15,6 +15,11 @@ Q_IMPORT_QML_PLUGIN(Venue_ViewsPlugin)
 
 namespace {
 
+QUrl viewUrl(const QString &file)
+{
+    return {"qrc:/qml/Venue/Views/" + file};
+}
+
 void addFonts()
 {
     QFontDatabase::addApplicationFont(":/fonts/Roboto-Regular.ttf");
@@ -60,18 +65,21 @@ AppWindow::AppWindow(Main &app, const QSize &size)
 // The engine's thread reads the QML while this one sets up the graphics and runs the start-up.
 void AppWindow::loadScreens()
 {
-    const auto load = [this](const QString &file) {
-        return new QQmlComponent(engine(), QUrl("qrc:/qml/Venue/Views/" + file), QQmlComponent::Asynchronous, this);
-    };
-    const QQmlComponent *screens = load("ScreensView.qml");
-    connect(screens, &QQmlComponent::statusChanged, this, [this, screens] {
-        m_fonts.wait();
-        setSource(screens->url());
-    });
+    QQmlComponent &screens = m_loadedAhead.emplace_back(engine());
+    connect(
+        &screens, &QQmlComponent::statusChanged, this,
+        [this, &screens](QQmlComponent::Status status) {
+            if (status != QQmlComponent::Loading) {
+                m_fonts.wait();
+                setSource(screens.url());
+            }
+        },
+        Qt::QueuedConnection);
+    screens.loadUrl(viewUrl("ScreensView.qml"), QQmlComponent::Asynchronous);
 
-    // All that lies on the way to the home page. Each stays in the engine's cache for as long as its component lives.
+    // All that lies on the way to the home page.
     for (const char *file : {"IndicatorView.qml", "HeaderView.qml", "PlaceView.qml", "MenuPage.qml"}) {
-        load(file);
+        m_loadedAhead.emplace_back(engine(), viewUrl(file), QQmlComponent::Asynchronous);
     }
 }
 

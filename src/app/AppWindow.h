@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QQmlComponent>
 #include <QQuickView>
 
 #include <future>
+#include <list>
 
 class Main;
 
@@ -26,5 +28,6 @@ private:
 
     Main &m_app;
     std::future<void> m_fonts;
+    std::list<QQmlComponent> m_loadedAhead; ///< Each keeps its file in the engine's cache.
     bool m_inFront = true; ///< The start counts as the first coming to the front.
 };
