@@ -59,6 +59,8 @@ AppWindow::AppWindow(Main &app, const QSize &size)
             inFront ? m_app.onActivateEvent() : m_app.onDeactivateEvent();
         }
     });
+    connect(&app.services().startUp, &StartUp::placeOpened, this,
+            [this, &stores = app.stores()] { setTitle(stores.translates.textOrSelf(stores.place.name())); });
     connect(&app, &Main::quitRequested, this, &QWindow::close);
 }
 

@@ -57,7 +57,7 @@ public:
         seeNo("RootMessenger", caller);
     }
 
-    void seeAccepted(Caller caller = {}) { see("RootAlert/message", textOf("order_complete"), caller); }
+    void seeAccepted(Caller caller = {}) { see("RootAlert/message", "заказ №5001 успешно", caller); }
 
     QJsonObject ordered(const QString &key) const { return server.last("CreateOrder").data[key].toObject(); }
 

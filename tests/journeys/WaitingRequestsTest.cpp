@@ -118,7 +118,7 @@ private Q_SLOTS:
         sendOrder(guest);
         guest.see("RootBusy");
         guest.server.faults().release();
-        guest.see("RootAlert/message", guest.textOf("order_complete"));
+        guest.see("RootAlert/message", "заказ №5001 успешно");
         guest.seeNo("RootBusy");
         guest.awaitAnswer("CreateOrder");
         QCOMPARE(guest.server.count("CreateOrder"), 1);

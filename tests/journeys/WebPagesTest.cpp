@@ -144,14 +144,14 @@ private Q_SLOTS:
         guest.see("RootPay/still");
         guest.screenshot("pay-loading");
         guest.server.faults().release();
-        QCOMPARE(guest.resultMenu("order_complete"), "close");
+        QCOMPARE(guest.resultMenu("RootPay.text.orderSent"), "close");
         QCOMPARE(guest.order().payment, Order::Payment::Paid);
         guest.screenshot("pay-paid");
 
         guest.tap("RootHeader/options");
         guest.back();
         guest.seeNo("RootSide");
-        QCOMPARE(guest.resultMenu("order_complete"), "close");
+        QCOMPARE(guest.resultMenu("RootPay.text.orderSent"), "close");
         guest.tap("RootPay/close");
         guest.see("RootPlace");
     }
@@ -159,11 +159,13 @@ private Q_SLOTS:
     void declinedThenPaid()
     {
         Guest guest;
+        guest.server.setVenueSetting("LANG_TEXT_ORDER_COMPLETE", "thanks");
+        guest.server.venue().setValue({"translates", "ru_RU", "thanks"}, "Спасибо, уже готовим!");
         guest.getDeclined();
         guest.screenshot("pay-declined");
         guest.tap("RootPay/repeat");
         guest.pressInBank(BankSite::payButton);
-        QCOMPARE(guest.resultMenu("order_complete"), "close");
+        QCOMPARE(guest.resultMenu("thanks"), "close");
         QCOMPARE(guest.server.count("CreateOrder"), 1);
 
         // A paid order is left without the question whether to cancel it.

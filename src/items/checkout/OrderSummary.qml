@@ -47,7 +47,7 @@ Column {
         value: summary.sums.fullPrice
         fontSize: "add"
         fontColor: Theme.color("RootOrder.fontPrice2")
-        bold: true
+        fontWeight: Font.Bold
     }
 
     CheckBox {

@@ -11,7 +11,9 @@ Item {
     property string fontSize: "middle"
     property color fontColor
     property color fontColor2: fontColor
-    property bool bold: false
+    property int fontWeight: Font.Normal
+    property int fontWeight1: fontWeight
+    property alias textAlign2: right.horizontalAlignment
     property alias maxDisplayedLines: left.maximumLineCount
 
     implicitHeight: Math.max(left.implicitHeight, right.implicitHeight)
@@ -24,7 +26,7 @@ Item {
         text: Translates.textOrSelf(row.title)
         size: row.fontSize
         color: row.fontColor
-        font.bold: row.bold
+        font.weight: row.fontWeight1
     }
 
     Label {
@@ -33,9 +35,10 @@ Item {
         objectName: "value"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
+        horizontalAlignment: Text.AlignRight
         text: Translates.textOrSelf(row.value)
         size: row.fontSize
         color: row.fontColor2
-        font.bold: row.bold
+        font.weight: row.fontWeight
     }
 }

@@ -145,6 +145,8 @@ Item {
         visible: !input.editing
         verticalAlignment: Text.AlignVCenter
         maximumLineCount: 1
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Theme.fontSize("sMiddle")
         text: input.field.maskedInput
         color: editor.color
     }

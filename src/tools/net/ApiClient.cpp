@@ -63,13 +63,14 @@ void ApiClient::setUrl(const QString &url)
     m_url = url;
 }
 
-void ApiClient::apiRequest(const RequestObject &request)
+void ApiClient::apiRequest(const RequestObject &request, const QUrl &url, const QByteArray &method,
+                           const QByteArray &contentType)
 {
     auto *body = new OneShotBody(QJsonDocument(request.toJson()).toJson(QJsonDocument::Compact));
 
-    QNetworkRequest post = Http::request(m_url, m_silenceLimit);
+    QNetworkRequest post = Http::request(url.isEmpty() ? m_url : url, m_silenceLimit);
     post.setPriority(QNetworkRequest::HighPriority);
-    post.setHeader(QNetworkRequest::ContentTypeHeader, "application/json; charset=UTF-8");
+    post.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     post.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
     // A buffered copy of the body could be sent again.
     post.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
@@ -77,7 +78,7 @@ void ApiClient::apiRequest(const RequestObject &request)
     // With no second try, the next request must not meet a connection that has gone stale in the meantime.
     post.setRawHeader("Connection", "close");
 
-    QNetworkReply *reply = m_network.post(post, body);
+    QNetworkReply *reply = m_network.sendCustomRequest(post, method, body);
     body->setParent(reply);
     reply->setParent(this);
     m_running.insert(requestId(request), reply);

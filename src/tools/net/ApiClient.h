@@ -19,8 +19,9 @@ public:
               std::chrono::milliseconds silenceLimit = Http::SILENCE_LIMIT);
 
     void setUrl(const QString &url);
-    /// Sends the request at once, and never a second time.
-    void apiRequest(const RequestObject &request);
+    /// Sends the request at once, and never a second time. An empty `url` stands for the client's own.
+    void apiRequest(const RequestObject &request, const QUrl &url = {}, const QByteArray &method = "POST",
+                    const QByteArray &contentType = "application/json; charset=UTF-8");
     void cancelRequest(const QString &mUid);
 
     /// The requests whose transport failed, the oldest first.

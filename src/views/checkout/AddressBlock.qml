@@ -9,7 +9,7 @@ FormBlock {
 
     required property OrderFrame frame
     readonly property OrderFields fields: frame.fields
-    readonly property real halfWidth: Math.floor((width - spacing) / 2)
+    readonly property real halfWidth: (width - spacing) / 2
 
     BlockTitle {
         title: "RootOrder.label.title.addressBlock"
@@ -46,8 +46,8 @@ FormBlock {
         field: block.fields.street
     }
 
-    Flow {
-        width: parent.width
+    Grid {
+        columns: 2
         spacing: block.spacing
 
         Input {
