@@ -28,7 +28,7 @@ void Http::drop(QNetworkReply *reply)
 {
     if (reply) {
         reply->disconnect(reply->parent());
-        reply->abort();
+        // Deleting aborts it. After abort() itself, Qt warns about a failure that was already on its way.
         reply->deleteLater();
     }
 }

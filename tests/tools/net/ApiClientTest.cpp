@@ -156,6 +156,17 @@ private Q_SLOTS:
         QCOMPARE(rig.events[0].mUid, "B");
     }
 
+    void cancelsQuietlyWhatHasJustFailed()
+    {
+        QTest::failOnWarning(QRegularExpression(".*"));
+        Rig rig;
+        rig.server.close();
+        rig.client.checkInternetStatus();
+        QThread::msleep(200); // The refusal comes in on Qt's network thread, and waits for this one's event loop.
+        rig.client.checkInternetStatus();
+        QTRY_COMPARE(rig.events.size(), 1);
+    }
+
     void failsOnSilenceAndWithoutServer()
     {
         Rig rig(200ms);
