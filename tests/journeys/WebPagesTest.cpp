@@ -185,6 +185,18 @@ private Q_SLOTS:
         QCOMPARE(guest.order().payment, Order::Payment::Cash);
     }
 
+    void backAfterChangeToCashPromisesNoCancellation()
+    {
+        Guest guest;
+        guest.getDeclined();
+        guest.tap("RootPay/money");
+        guest.see("RootAlert/message", guest.textOf("RootAlert.text.paySystem.change"));
+        guest.back();
+        guest.seeNo("RootAlert");
+        guest.back();
+        guest.see("RootPlace");
+    }
+
     void aFailedChangeToCashLeavesAWayOn()
     {
         Guest guest;

@@ -76,7 +76,9 @@ void ShellCommands::toggleSideMenu()
 
 void ShellCommands::goHomeOrAsk()
 {
-    if (m_screens.RootPay.isVisible() && !m_screens.RootPay.isSuccess()) {
+    // An order that has been changed to cash is no longer held, and a promise to cancel it could not be kept.
+    const bool unpaid = !m_screens.RootPay.isSuccess() && !m_stores.order.data.orderId.isEmpty();
+    if (m_screens.RootPay.isVisible() && unpaid) {
         m_services.prompts.ask({.title = "RootAlert.title.order", .message = "RootAlert.text.clearOrder"}, "YES");
     } else {
         m_services.navigator.goToMenu();
