@@ -15,7 +15,8 @@ Item {
 
         objectName: "preview"
         anchors.fill: parent
-        visible: !full.ready
+        // Not `visible`: a failed picture tries again when that returns, which would change `full` in turn.
+        opacity: full.ready ? 0 : 1
     }
 
     BusyIndicatorSkin {
