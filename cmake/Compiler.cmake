@@ -15,6 +15,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 
 if(VENUE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    # The web view's items come from Chromium, without the type information that this one check reads.
+    add_compile_options(-fno-sanitize=vptr)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
