@@ -178,6 +178,12 @@ void Driver::drawFrame()
     drawn.wait(1000);
 }
 
+void Driver::drawNow()
+{
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(m_window, &request);
+}
+
 void Driver::tap(const QString &path, Caller caller)
 {
     tapAt(path, {0.5, 0.5}, caller);

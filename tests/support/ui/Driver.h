@@ -55,11 +55,14 @@ public:
 
     void touch(QPoint position);
     void drag(QPoint from, QPoint to);
+    /// Lays out and draws at once, without waiting for the next frame.
+    void drawNow();
 
     /// Saves <name>.png in the folder that VENUE_SCREENSHOTS names, if it names one.
     void screenshot(const QString &name);
 
     QQuickWindow *window() const { return m_window; }
+    QPointingDevice *finger() const { return m_finger; }
 
 protected:
     void drive(QQuickWindow *window) { m_window = window; }

@@ -7,8 +7,14 @@
 
 Journey::Journey()
 {
-    // All but what Qt 6.4's web view says with its first page: of its own QML types, and of having no GPU.
-    QTest::failOnWarning(QRegularExpression(R"(\A(?!QWebEngine\w+ is neither|No suitable graphics backend)[\s\S]*)"));
+    const QStringList aboutQtItself{
+        // With the web view's first page.
+        R"(QWebEngine\w+ is neither)",
+        "No suitable graphics backend",
+        // Now and then, when a swipe begins just as the last animation ends.
+        "QUnifiedTimer::stopAnimationDriver",
+    };
+    QTest::failOnWarning(QRegularExpression(QString(R"(\A(?!%1)[\s\S]*)").arg(aboutQtItself.join('|'))));
 
     if (!server.listen()) {
         qFatal("The demo server cannot listen: %s", qPrintable(server.errorString()));
@@ -27,7 +33,7 @@ Journey::Journey()
 Journey::~Journey()
 {
     quit();
-    if (!server.malformedRequests().isEmpty()) {
+    if (checksProtocol && !server.malformedRequests().isEmpty()) {
         QTest::qFail(qUtf8Printable(server.malformedRequests().join('\n')), __FILE__, __LINE__);
     }
 }

@@ -53,6 +53,7 @@ public:
     FakePlatform platform;
     BuildSettings build = BuildSettings::ofThisBuild();
     QSize windowSize{360, 640};
+    bool checksProtocol = true;
 
 private:
     QTemporaryDir m_folder;

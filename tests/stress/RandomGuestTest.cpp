@@ -1,0 +1,57 @@
+#include "stress/support/RandomGuest.h"
+#include "stress/support/Auditor.h"
+#include "stress/support/Mischief.h"
+#include "stress/support/Trail.h"
+#include "support/ui/Journey.h"
+
+/// VENUE_SEED and VENUE_STEPS choose another run. The seed fixes the guest's and the server's dice, but not which of
+/// the two is quicker, so a failure may take a few runs to come again.
+class RandomGuestTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void appWithstandsGuestAndServer()
+    {
+        const int seed = Dice::chosenSeed();
+        const int steps = Dice::setting("VENUE_STEPS", 3000);
+        Dice dice(seed);
+        Trail trail(seed);
+        Journey journey;
+        journey.server.setVenueSetting("ENABLE_PERSONS_CHOICE", "Y");
+        RandomGuest guest(journey, dice.split(), trail);
+        Mischief mischief(journey, dice.split(), trail);
+        Auditor auditor(journey, guest);
+        const QList<Order> &orders = journey.server.orders().placed();
+
+        // A run that timing has kept from ordering goes on for a while, rather than fail by bad luck.
+        const auto isDone = [&] { return guest.steps() >= (orders.isEmpty() ? steps + 10'000 : steps); };
+        QElapsedTimer time;
+        time.start();
+        while (!isDone() && !QTest::currentTestFailed()) {
+            guest.step();
+            auditor.check();
+            mischief.step();
+        }
+
+        qInfo("Seed %d: %d steps in %lld s, %d launches, %d faults, %d outages", seed, guest.steps(),
+              time.elapsed() / 1000, guest.launches(), mischief.faults(), mischief.outages());
+        qInfo("Orders: %d confirmed, %d received, %lld placed, %lld paid by card", auditor.confirmations(),
+              auditor.ordersReceived(), orders.size(),
+              std::ranges::count(orders, Order::Payment::Paid, &Order::payment));
+        qInfo().noquote() << "Screens reached:" << guest.screensReached().join(' ');
+        qInfo().noquote() << "Screens missed:" << guest.screensMissed().join(' ');
+        qInfo().noquote() << "Requests:" << auditor.requests();
+        QVERIFY2(QTest::currentTestFailed() || !orders.isEmpty(), "The guest never got as far as an order");
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // A run is as long as it is asked to be; the trail watches each step for a hang.
+    qputenv("QTEST_FUNCTION_TIMEOUT", "2000000000");
+    RandomGuestTest test;
+    return Journey::run(test, argc, argv);
+}
+
+#include "RandomGuestTest.moc"

@@ -1,0 +1,108 @@
+#include "stress/support/Auditor.h"
+
+#include "stress/support/RandomGuest.h"
+#include "support/ui/Journey.h"
+
+namespace {
+
+qint64 hundredths(const QVariant &sum)
+{
+    return qRound64(sum.toDouble() * 100);
+}
+
+/// The sum in a text such as "420.50 ₽"; 0 for no text.
+qint64 hundredthsIn(const QString &text)
+{
+    return hundredths(text.section(' ', 0, 0));
+}
+
+} // namespace
+
+Auditor::Auditor(Journey &journey, const RandomGuest &guest)
+    : m_journey(journey)
+    , m_guest(guest)
+{
+    journey.checksProtocol = false; // Done here, at the step that breaks it.
+}
+
+void Auditor::check()
+{
+    if (!m_watchedApp) {
+        m_watchedApp = &m_journey.app();
+        connect(&m_journey.app().dispatcher(), &MainEventDispatcher::command, this, &Auditor::noteCommand);
+    }
+    DemoServer &server = m_journey.server;
+    for (const Request &request : server.requests()) {
+        ++m_requests[request.name];
+        if (request.name == u"CreateOrder") {
+            checkOrder(request);
+        }
+    }
+    server.clearRequests();
+
+    QVERIFY(server.orders().placed().size() <= ordersReceived());
+    QVERIFY(ordersReceived() <= m_confirmations);
+    for (const QString &complaint : server.malformedRequests()) {
+        // A late answer may end the order while a menu about it is open; its buttons then ask without a number.
+        QVERIFY2(complaint.endsWith("orderId is missing"), qUtf8Printable(complaint));
+    }
+    checkBasket();
+}
+
+// The app has handled the command by now. The guest has confirmed an order when a tap on one of the buttons that send
+// it is followed by the wait box, rather than by a further question.
+void Auditor::noteCommand(const MainEvent &command)
+{
+    const bool sends = (command.operation.endsWith("SEND_AN_ORDER") && !command.operation.startsWith("NO_"))
+        || (command.operation == u"SEND_REQUEST_AGAIN" && command.value == "CreateOrder");
+    const BusyFrame &waitBox = m_journey.screens().RootBusy;
+    if (sends && m_guest.isTouching() && waitBox.isVisible()) {
+        ++m_confirmations;
+        m_confirmed.insert(waitBox.frameData().mUid);
+    }
+}
+
+void Auditor::checkOrder(const Request &request)
+{
+    const QString id = request.data["mUid"].toString();
+    m_received.insert(id);
+    QVERIFY2(m_confirmed.contains(id), "An order has come that the guest has not confirmed");
+    // The demo server knows a request that it has seen before; a venue's server need not.
+    QVERIFY2(!m_accepted.contains(id), "An order that was placed has come again");
+    if (request.resultCode == u"dgs_500") {
+        m_accepted.insert(id);
+    }
+
+    qint64 sum = 0;
+    for (const QJsonValue product : request.data["products"].toArray()) {
+        sum += hundredths(product["price"].toVariant()) * product["amount"].toInt();
+    }
+    QCOMPARE(hundredths(request.data["order"]["appPriceWODiscount"].toVariant()), sum);
+}
+
+void Auditor::checkBasket()
+{
+    const BasketData &basket = m_journey.stores().basket;
+    qint64 sum = 0;
+    int units = 0;
+    for (const BasketLineObject &line : basket.dataAsArray()) {
+        QVERIFY(line.amount >= 0);
+        sum += hundredths(line.price) * line.amount;
+        units += line.amount;
+    }
+    QCOMPARE(hundredths(basket.price()), sum);
+    QCOMPARE(basket.totalAmount(), units);
+
+    Screens &screens = m_journey.screens();
+    QCOMPARE(hundredthsIn(screens.RootHeader.property("sum").toString()), sum);
+    if (screens.RootBasket.isVisible()) {
+        const RecordModel &rows = *screens.RootBasket.rows();
+        qint64 sumOfRows = 0;
+        for (int row = 0; row < rows.count(); ++row) {
+            const auto record = rows.data(rows.index(row), rows.roleNames().key("record")).value<BasketRow>();
+            sumOfRows += record.amount > 0 ? hundredthsIn(record.cost) : 0;
+        }
+        QCOMPARE(sumOfRows, sum);
+        QCOMPARE(hundredthsIn(screens.RootBasket.sum()), sum);
+    }
+}

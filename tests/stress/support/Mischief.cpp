@@ -1,0 +1,70 @@
+#include "stress/support/Mischief.h"
+
+#include "stress/support/Trail.h"
+#include "support/ui/Journey.h"
+
+Mischief::Mischief(Journey &journey, Dice dice, Trail &trail)
+    : m_journey(journey)
+    , m_dice(dice)
+    , m_trail(trail)
+{
+    journey.server.faults().setChooser([this](const Request &request) { return faultFor(request); });
+}
+
+Mischief::~Mischief()
+{
+    m_journey.server.faults().clear();
+}
+
+void Mischief::step()
+{
+    DemoServer &server = m_journey.server;
+    if (m_dice.chance(0.05)) {
+        server.faults().release();
+    }
+    if (m_dice.chance(0.001)) {
+        m_trail.note("server: new packages");
+        server.venue().bumpVersion();
+        server.theme().bumpVersion();
+    }
+    if (!m_dice.chance(m_away ? 0.04 : 0.004)) {
+        return;
+    }
+
+    if (m_away) {
+        m_away = !server.comeBack(); // Another program may be using the port for a moment.
+    } else {
+        server.goAway();
+        m_away = true;
+        ++m_outages;
+    }
+    m_trail.note(m_away ? "server: away" : "server: back");
+    // Not every platform tells of a change.
+    if (m_dice.chance(0.8)) {
+        m_journey.app().onNetworkChange();
+    }
+}
+
+Fault Mischief::faultFor(const Request &request)
+{
+    if (m_dice.chance(0.75)) {
+        return {};
+    }
+    const QString refusal = request.data["isSigned"].toBool() ? "s152" : m_dice.oneOf<QString>({"s102", "unheard_of"});
+    const auto [name, fault] = m_dice.oneOf<std::pair<QString, Fault>>({
+        {"delays", Fault::delay(1 + m_dice.below(200))},
+        {"holds back", Fault::hold()},
+        {"drops", Fault::drop()},
+        {"loses the answer to", Fault::loseAnswer()},
+        {"loses, late, the answer to", Fault::loseAnswer().held()},
+        {"hangs up on", Fault::hangUp()},
+        {"garbles", Fault::garble(m_dice.oneOf<QByteArray>({"", "null", "[]", R"({"result":1,"da)", "\xff\xfe<p>"}))},
+        {"fails on", Fault::httpStatus(m_dice.oneOf<int>({404, 500, 503}))},
+        {"refuses", Fault::refuse(refusal)},
+    });
+    ++m_faults;
+    if (request.name != Request::picture) {
+        m_trail.note(QString("server: %1 %2").arg(name, request.name));
+    }
+    return fault;
+}
