@@ -36,6 +36,9 @@ AppWindow::AppWindow(Main &app, const QSize &size)
     engine()->addImportPath("qrc:/qml");
     loadScreens();
 
+    // No text is ever scaled or turned, and plain glyphs are crisper and quicker to prepare than distance fields.
+    setTextRenderType(NativeTextRendering);
+
     // A MouseArea drops a tap that counts as the second of a double tap, and nothing here has a use for those.
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
 

@@ -5,6 +5,10 @@
 #include <QNetworkInformation>
 #include <QTimer>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 bool hasDisplay()
@@ -17,6 +21,10 @@ bool hasDisplay()
 
 std::optional<DesktopOptions> DesktopApp::prepare(int argc, char *argv[], const BuildSettings &build)
 {
+#ifdef __GLIBC__
+    // In large steps the heap grows with few system calls, on which the threads of the start would wait for each other.
+    mallopt(M_TOP_PAD, 16 * 1024 * 1024);
+#endif
     setApplicationName(build.appId);
     setApplicationVersion(build.appVersion);
 
