@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int STARTS = 15;
+constexpr int STARTS = 25;
 
 /// A figure and what it must reach: `factor` times its reference, or `floor` if that is more.
 struct Goal {
