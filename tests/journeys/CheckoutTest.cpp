@@ -299,6 +299,15 @@ private Q_SLOTS:
         guest.see("RootOrder/street", "Лесная");
     }
 
+    void givesTheFlatARowWhenItHasNoNeighbour()
+    {
+        Guest guest;
+        guest.server.setVenueSetting("ENABLE_FLOOR", "N");
+        guest.checkOut(1);
+        guest.fill("RootOrder/flat", "7");
+        QCOMPARE(guest.find("RootOrder/flat")->width(), guest.find("RootOrder/street")->width());
+    }
+
     void fallsShortOfTheMinimum()
     {
         Guest guest;

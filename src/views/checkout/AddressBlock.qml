@@ -72,7 +72,7 @@ FormBlock {
             readonly property bool alone: block.fields.entrance.shown !== block.fields.floor.shown
 
             objectName: "flat"
-            width: alone ? parent.width : block.halfWidth
+            width: alone ? block.width : block.halfWidth
             field: block.fields.flat
         }
     }
