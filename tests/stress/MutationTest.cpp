@@ -19,6 +19,21 @@ void tangleSections(Package &venue)
     hold("root", {"root", "soups", "hot-dishes", "pizza"});
 }
 
+/// Sound settings, in a mix that nobody may have tried.
+void varySettings(DemoServer &server, Dice &dice)
+{
+    server.setVenueSetting(
+        "SECTION_TYPE",
+        dice.oneOf<QString>({"IMAGE_WITH_TITLE", "JUST_IMAGE", "BORDERED_IMAGE", "NO_IMAGE", "SIMPLE"}));
+    for (const char *name :
+         {"AUTH_ENABLED", "CAN_CHECKOUT", "CHECK_ADDITIONAL_DISCOUNT", "DEAF_OPTION", "DELIVERY_PRICE_BY_MANAGER",
+          "ENABLE_DISCONT_CARDS", "ENABLE_ENTRANCE", "ENABLE_FLOOR", "ENABLE_GROUPING_BY_NAME", "ENABLE_PERSONS_CHOICE",
+          "ENABLE_SHORT_CHANGE", "ENABLE_WEIGHT", "REQUIRED_INPUT_ENTRANCE", "REQUIRED_INPUT_FLOOR",
+          "REQUIRED_INPUT_HOUSE", "REQUIRED_INPUT_STREET", "SHOW_FOOD_VALUES", "SHOW_MESSAGE_BEFORE_PAY_BY_CARD"}) {
+        server.setVenueSetting(name, dice.chance(0.65) ? "Y" : "N");
+    }
+}
+
 /// Shows what a short random walk may not get to. The ids are those of the venue before its mutation.
 void tour(Journey &journey, Trail &trail)
 {
@@ -221,7 +236,7 @@ private Q_SLOTS:
         Package &package = ofTheme ? journey.server.theme() : journey.server.venue();
         package.announceVersion(package.version());
         if (!ofTheme) {
-            journey.server.setVenueSetting("SECTION_TYPE", dice.oneOf<QString>({"IMAGE_WITH_TITLE", "NO_IMAGE", ""}));
+            varySettings(journey.server, dice);
         }
         Mutator mutator(dice.split());
         package.setDocument(mutator.mutated(package.document(), dice.oneOf<int>({5, 15, 40}) * (ofTheme ? 4 : 1)));

@@ -27,7 +27,7 @@ void Mischief::step()
         server.venue().bumpVersion();
         server.theme().bumpVersion();
     }
-    if (!m_dice.chance(m_away ? 0.04 : 0.004)) {
+    if (!std::exchange(m_cutsOffOrder, false) && !m_dice.chance(m_away ? 0.04 : 0.004)) {
         return;
     }
 
@@ -47,6 +47,13 @@ void Mischief::step()
 
 Fault Mischief::faultFor(const Request &request)
 {
+    // The worst moment for the connection to go: the order is placed, and the app cannot know.
+    if (request.name == u"CreateOrder" && m_dice.chance(0.25)) {
+        m_cutsOffOrder = true;
+        ++m_faults;
+        m_trail.note("server: places the order without an answer");
+        return Fault::hold();
+    }
     if (m_dice.chance(0.75)) {
         return {};
     }

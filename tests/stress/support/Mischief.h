@@ -28,6 +28,7 @@ private:
     Dice m_dice;
     Trail &m_trail;
     bool m_away = false;
+    bool m_cutsOffOrder = false;
     int m_faults = 0;
     int m_outages = 0;
 };

@@ -13,6 +13,8 @@ Journey::Journey()
         "No suitable graphics backend",
         // Now and then, when a swipe begins just as the last animation ends.
         "QUnifiedTimer::stopAnimationDriver",
+        // A list has shrunk while it was making a row ahead, and later withdraws that request.
+        "DelegateModel::cancel: index out range",
     };
     QTest::failOnWarning(QRegularExpression(QString(R"(\A(?!%1)[\s\S]*)").arg(aboutQtItself.join('|'))));
 
