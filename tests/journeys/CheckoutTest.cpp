@@ -302,9 +302,13 @@ private Q_SLOTS:
     void givesTheFlatARowWhenItHasNoNeighbour()
     {
         Guest guest;
+        guest.windowSize = {480, 960}; // Here two halves add up to a little more than the whole.
         guest.server.setVenueSetting("ENABLE_FLOOR", "N");
         guest.checkOut(1);
+        guest.fill("RootOrder/entrance", "2");
         guest.fill("RootOrder/flat", "7");
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(guest.find("RootOrder/entrance")->y(), guest.find("RootOrder/house")->y());
         QCOMPARE(guest.find("RootOrder/flat")->width(), guest.find("RootOrder/street")->width());
     }
 

@@ -3,6 +3,7 @@
 #include <QLocalServer>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 

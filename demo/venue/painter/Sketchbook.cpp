@@ -78,7 +78,7 @@ QDomElement Sketchbook::copyOf(const QString &id) const
 }
 
 // Qt SVG follows a <use> only within one file and to a small depth, and does not hand `color` through it.
-void Sketchbook::expand(QDomElement parent, const QString &subject) const
+void Sketchbook::expand(const QDomElement &parent, const QString &subject) const
 {
     for (QDomElement child = parent.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (child.tagName() == "use") {

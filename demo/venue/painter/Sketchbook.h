@@ -21,7 +21,7 @@ public:
 
 private:
     QDomElement copyOf(const QString &id) const;
-    void expand(QDomElement parent, const QString &subject) const;
+    void expand(const QDomElement &parent, const QString &subject) const;
 
     QList<QDomDocument> m_files; ///< Keeps the drawings' documents alive.
     QHash<QString, QDomElement> m_drawings;

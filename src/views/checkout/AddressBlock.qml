@@ -9,7 +9,8 @@ FormBlock {
 
     required property OrderFrame frame
     readonly property OrderFields fields: frame.fields
-    readonly property real halfWidth: (width - spacing) / 2
+    // A hair less than half, or rounding would at some widths leave no room for the second field of a row.
+    readonly property real halfWidth: (width - spacing) / 2 - 0.01
 
     BlockTitle {
         title: "RootOrder.label.title.addressBlock"
@@ -46,8 +47,8 @@ FormBlock {
         field: block.fields.street
     }
 
-    Grid {
-        columns: 2
+    Flow {
+        width: parent.width
         spacing: block.spacing
 
         Input {

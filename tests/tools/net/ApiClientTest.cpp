@@ -2,6 +2,7 @@
 
 #include "support/LoopbackServer.h"
 
+#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QTest>
 

@@ -4,6 +4,7 @@
 
 #include <QNetworkAccessManager>
 #include <QTest>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 
