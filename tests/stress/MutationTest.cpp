@@ -3,6 +3,8 @@
 #include "stress/support/Trail.h"
 #include "support/ui/Journey.h"
 
+#include <QJsonArray>
+
 namespace {
 
 using Provocation = std::function<void(Journey &)>;

@@ -3,6 +3,8 @@
 #include "stress/support/RandomGuest.h"
 #include "support/ui/Journey.h"
 
+#include <QJsonArray>
+
 namespace {
 
 qint64 hundredths(const QVariant &sum)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMap>
+#include <QObject>
 #include <QPointer>
 #include <QSet>
 

@@ -3,7 +3,7 @@
 #include "stress/support/Trail.h"
 #include "support/ui/Journey.h"
 
-Mischief::Mischief(Journey &journey, Dice dice, Trail &trail)
+Mischief::Mischief(Journey &journey, const Dice &dice, Trail &trail)
     : m_journey(journey)
     , m_dice(dice)
     , m_trail(trail)

@@ -11,7 +11,7 @@ struct Request;
 class Mischief
 {
 public:
-    Mischief(Journey &journey, Dice dice, Trail &trail);
+    Mischief(Journey &journey, const Dice &dice, Trail &trail);
     ~Mischief();
     Q_DISABLE_COPY_MOVE(Mischief)
 

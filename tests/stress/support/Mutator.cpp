@@ -85,7 +85,7 @@ QJsonValue withTypeSwapped(const QJsonValue &value)
 
 } // namespace
 
-Mutator::Mutator(Dice dice)
+Mutator::Mutator(const Dice &dice)
     : m_dice(dice)
 {
 }

@@ -10,7 +10,7 @@
 class Mutator
 {
 public:
-    explicit Mutator(Dice dice);
+    explicit Mutator(const Dice &dice);
 
     /// `document` with so many mutations.
     QJsonObject mutated(QJsonObject document, int count);

@@ -39,7 +39,7 @@ const QObject *fieldOf(const Target &target)
 
 } // namespace
 
-RandomGuest::RandomGuest(Journey &journey, Dice dice, Trail &trail)
+RandomGuest::RandomGuest(Journey &journey, const Dice &dice, Trail &trail)
     : m_journey(journey)
     , m_dice(dice)
     , m_trail(trail)

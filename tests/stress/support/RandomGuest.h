@@ -17,7 +17,7 @@ class Trail;
 class RandomGuest
 {
 public:
-    RandomGuest(Journey &journey, Dice dice, Trail &trail);
+    RandomGuest(Journey &journey, const Dice &dice, Trail &trail);
 
     /// Does one thing, and lets the app draw a frame.
     void step();

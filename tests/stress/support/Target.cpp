@@ -3,6 +3,7 @@
 #include "stress/support/Dice.h"
 
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 namespace {
 
