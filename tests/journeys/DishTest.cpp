@@ -219,6 +219,7 @@ private Q_SLOTS:
         guest.tap("RootItem/recommendation/title");
         guest.tap("RootDetailedItem/page:pirozhki/plus");
         guest.see("RootDetailedItem/panel/price", "360 ₽");
+        guest.screenshot("recommended-dish");
         QCOMPARE(guest.stores().user.showedRecItems, QSet<QString>{"solyanka"});
 
         guest.back();
@@ -285,7 +286,8 @@ private Q_SLOTS:
         const QQuickItem *full = guest.see("RootItem/full");
         QVERIFY(full);
         QTRY_VERIFY(full->property("failed").toBool());
-        QTRY_COMPARE(full->property("ready").toBool(), !qEnvironmentVariableIsSet("VENUE_THEME")); // The placeholder.
+        QTRY_COMPARE(full->property("ready").toBool(),
+                     qEnvironmentVariable("VENUE_THEME") != "builtin"); // The placeholder.
     }
 
     void favouritesAreStarredListedAndOrdered()
