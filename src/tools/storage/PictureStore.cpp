@@ -5,11 +5,20 @@
 #include "tools/storage/Files.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <QUrl>
 
 namespace {
 
 // File systems take 255 bytes, and a file is written under a longer name at first.
 constexpr int MAX_NAME_BYTES = 240;
+
+/// The digest of the whole address, since addresses often end alike, followed by the picture's own extension.
+QString nameOfPicture(const QString &url)
+{
+    static const QRegularExpression extension(R"(\.[A-Za-z0-9]{1,8}$)");
+    return SHA::getSHA(url) + extension.match(QUrl(url).path()).captured();
+}
 
 } // namespace
 
@@ -38,8 +47,7 @@ QString PictureStore::pathOfPicture(const QString &url) const
     if (!url.contains(m_placeId)) {
         return {};
     }
-    const QString path = pathOfFile(url.section('/', -1));
-    return path.isEmpty() ? pathOfFile(SHA::getSHA(url)) : path;
+    return pathOfFile(nameOfPicture(url));
 }
 
 QStringList PictureStore::fileNames() const

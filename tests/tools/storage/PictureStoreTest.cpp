@@ -43,13 +43,33 @@ private Q_SLOTS:
         QCOMPARE(last.calls, 1);
         QCOMPARE(removed.calls, 0);
         QCOMPARE(server.exchanges.size(), 1);
-        QCOMPARE(rig.stored(), QStringList{"Data/Images/a.png?v=2"});
+        QCOMPARE(rig.stored().size(), 1);
         QCOMPARE(Files::read(rig.files->getDataImageFromStorage(url).toLocalFile()), "picture");
 
         rig.files->removeAllImages();
         QVERIFY(!rig.files->checkImageInStorage(url));
         rig.files->addSource(url, first);
         QTRY_VERIFY(rig.files->checkImageInStorage(url));
+    }
+
+    void addressesThatEndAlikeKeepTheirOwnPictures()
+    {
+        StorageRig rig;
+        LoopbackServer server;
+        const QStringList paths{"/1001/12/preview.jpg", "/1001/13/preview.jpg", "/1001/12/preview.jpg?v=2"};
+        Waiter waiter;
+        for (const QString &path : paths) {
+            server.serve(path, path.toUtf8());
+            rig.files->addSource(server.url(path), waiter);
+        }
+        QTRY_COMPARE(waiter.calls, paths.size());
+
+        for (const QString &path : paths) {
+            const QUrl stored = rig.files->getDataImageFromStorage(server.url(path));
+            QCOMPARE(Files::read(stored.toLocalFile()), path.toUtf8());
+            QVERIFY2(stored.fileName().endsWith(".jpg"), qPrintable(stored.fileName()));
+        }
+        QCOMPARE(server.exchanges.size(), paths.size());
     }
 
     void storesNoErrorPageAndTriesAgainOnRequest()
