@@ -60,7 +60,7 @@ void PushNotifications::releaseHeldMessages()
 void PushNotifications::tokenSaved()
 {
     if (const QStringList waiting = m_registry.waiting(Waiting::ForPushToken); !waiting.isEmpty()) {
-        m_registry.apiRequest(waiting.first());
+        m_requests.sendPushMessageRequest(waiting.first());
     }
 }
 
@@ -101,7 +101,7 @@ void PushNotifications::fetchOnceTokenIsKnown(const QString &mUid)
     if (m_stores.user.pushToken.isEmpty()) {
         m_registry.hold(mUid, Waiting::ForPushToken);
     } else {
-        m_registry.apiRequest(mUid);
+        m_requests.sendPushMessageRequest(mUid);
     }
 }
 

@@ -323,6 +323,7 @@ private Q_SLOTS:
         Q_EMIT guest.platform.push.tokenReceived("late-token");
         guest.see("RootNotify/title", "Курьер уже в пути");
         QCOMPARE(guest.server.last("getPushMessageData").data["pushId"], 2);
+        QCOMPARE(guest.server.last("getPushMessageData").data["token"], "late-token");
         QCOMPARE(guest.server.last("saveUserToken").data["token"], "late-token");
     }
 

@@ -220,6 +220,12 @@ QString RequestCatalogue::registerPushMessageRequest(const QJsonValue &pushId)
     return m_registry.registerNewRequest({PUSH, "getPushMessageData", data});
 }
 
+void RequestCatalogue::sendPushMessageRequest(const QString &mUid)
+{
+    m_registry.update(mUid, pushFields());
+    m_registry.apiRequest(mUid);
+}
+
 QString RequestCatalogue::send(const RequestObject &request, Signed rule, const QString &frame)
 {
     const QString mUid = m_registry.registerNewRequest(request, frame);

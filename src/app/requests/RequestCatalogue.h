@@ -56,6 +56,8 @@ public:
     void saveUserToken();
     /// The one request that is not sent at once; returns its id.
     QString registerPushMessageRequest(const QJsonValue &pushId);
+    /// It may have been held for the push token, so it takes the fields as they stand when it goes out.
+    void sendPushMessageRequest(const QString &mUid);
 
 private:
     enum class Signed { Never, IfSignedIn, Always };

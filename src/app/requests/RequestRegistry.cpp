@@ -83,6 +83,15 @@ void RequestRegistry::hold(const QString &mUid, Waiting reason)
     }
 }
 
+void RequestRegistry::update(const QString &mUid, const QJsonObject &fields)
+{
+    if (Entry *pending = entry(mUid)) {
+        for (auto field = fields.begin(); field != fields.end(); ++field) {
+            pending->request.data[field.key()] = field.value();
+        }
+    }
+}
+
 QStringList RequestRegistry::waiting(Waiting reason) const
 {
     QStringList ids;

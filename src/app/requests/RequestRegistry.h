@@ -35,6 +35,8 @@ public:
     const Entry *findMethod(const QString &method) const;
 
     void hold(const QString &mUid, Waiting reason);
+    /// Writes the fields into the request's data, for a held request whose fields changed while it waited.
+    void update(const QString &mUid, const QJsonObject &fields);
     /// The ids of the requests that wait for this, the oldest first.
     QStringList waiting(Waiting reason) const;
     /// Sends the requests that wait for the connection again, signed as they were before.
