@@ -4,8 +4,10 @@
 
 WebViewRule::WebViewRule(Screens &screens)
     : m_screens(screens)
-    , m_covering{&screens.RootSide,        &screens.RootNotify, &screens.RootAlert, &screens.RootPopup,
-                 &screens.RootButtonsMenu, &screens.RootAuth,   &screens.RootBusy}
+    , m_covering{&screens.RootSide, &screens.RootNotify, &screens.RootAlert, &screens.RootPopup,
+                 &screens.RootButtonsMenu, &screens.RootAuth, &screens.RootBusy,
+                 // A push notification can open it over any page.
+                 &screens.RootReview}
 {
     for (Frame *overlay : std::as_const(m_covering)) {
         connect(overlay, &Frame::visibleChanged, this,

@@ -266,6 +266,15 @@ private Q_SLOTS:
         Guest guest;
         guest.orderByCard();
         guest.seeBankForm();
+        Q_EMIT guest.platform.push.notificationReceived({{"params", "review_5001"}});
+        guest.see("RootReview/send");
+        guest.see("RootPay/still");
+        guest.seeNo("RootPay/web");
+        guest.screenshot("pay-review");
+        guest.tap("RootReview/cancel");
+        guest.seeNo("RootReview");
+        guest.seeBankForm();
+
         guest.tap("RootHeader/options");
         guest.see("RootPay/still");
         guest.screenshot("pay-covered");
