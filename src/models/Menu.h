@@ -8,6 +8,12 @@
 
 // The menu tree. Names and descriptions are text keys; `dh_preview` and `dh_standard` are picture ids.
 
+/// A number of the venue data that is shown as the data writes it: "6.50" stays "6.50".
+struct WrittenNumber {
+    double value = 0;
+    QString text;
+};
+
 /// A menu section, or the list of a modifier group's options.
 struct SectionObject {
     Id id;
@@ -34,10 +40,10 @@ struct ElementObject {
     QString dh_preview;
     QString dh_standard;
     double weight = 0;
-    double fiberAmount = 0; ///< Proteins.
-    double fatAmount = 0;
-    double carbohydrateAmount = 0;
-    double energyAmount = 0;
+    WrittenNumber fiberAmount; ///< Proteins.
+    WrittenNumber fatAmount;
+    WrittenNumber carbohydrateAmount;
+    WrittenNumber energyAmount;
     /// The ids of the dish's variants; an empty list still marks a dish as having variants.
     std::optional<QStringList> multiple;
     QString multipleParentId;

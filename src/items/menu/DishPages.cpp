@@ -3,7 +3,6 @@
 #include "items/menu/DishOffers.h"
 #include "models/Commands.h"
 #include "tools/MainEventDispatcher.h"
-#include "tools/guest/Money.h"
 #include "tools/guest/User.h"
 #include "tools/venue/PlaceData.h"
 
@@ -193,9 +192,9 @@ QString DishPages::weightOf(const ElementObject &dish) const
     return caption + QString::number(std::trunc(dish.weight), 'f', 0) + " гр";
 }
 
-QString DishPages::foodValue(double amount) const
+QString DishPages::foodValue(const WrittenNumber &amount) const
 {
-    return m_place.enableFoodValues() && amount > 0 ? Money::shortest(amount) : QString();
+    return m_place.enableFoodValues() && amount.value > 0 ? amount.text : QString();
 }
 
 bool DishPages::isStarred(const QString &dishId) const

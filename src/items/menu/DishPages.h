@@ -6,6 +6,7 @@
 
 class DishOffers;
 class MainEventDispatcher;
+struct WrittenNumber;
 
 /// The pages of a carousel of dishes: what each shows, and what its buttons do.
 class DishPages : public QObject
@@ -60,7 +61,7 @@ private:
     const ElementObject *recommendedOn(int page) const;
     QString variantName(const ElementObject &pageDish, const ElementObject &variant) const;
     QString weightOf(const ElementObject &dish) const;
-    QString foodValue(double amount) const;
+    QString foodValue(const WrittenNumber &amount) const;
     bool isStarred(const QString &dishId) const;
     void recommend(int page, const ElementObject &added);
 

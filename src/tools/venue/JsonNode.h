@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/Id.h"
+#include "models/Menu.h"
 
 #include <QStringList>
 
@@ -33,11 +34,15 @@ public:
     Id idUnlessZero() const;
     QString text() const { return idUnlessZero().text; }
     double number() const;
+    /// A number's text is only its shortest form here; `VenueDocument` puts in the document's own.
+    WrittenNumber writtenNumber() const { return {number(), text()}; }
     int integer() const;
     /// True for `true`, 1 and "1".
     bool flag() const;
     /// The entries of a list as texts; none for any other value.
     std::optional<QStringList> texts() const;
+
+    static QString toString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), std::ssize(utf8)); }
 
     /// Calls `visit(key, node)` for the members of a record, in document order.
     template<typename Visit>
@@ -69,8 +74,6 @@ private:
     {
         return m_element && m_element->get(value) == simdjson::SUCCESS;
     }
-
-    static QString toString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), std::ssize(utf8)); }
 
     std::optional<simdjson::dom::element> m_element;
 };

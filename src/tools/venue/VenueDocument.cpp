@@ -108,6 +108,47 @@ void readMenu(VenueDocument &document, const JsonNode &root)
     }
 }
 
+/// simdjson's tree keeps a number's value only, so a pass of its own takes how the document writes the food values.
+void readFoodValueTexts(OrderedTable<ElementObject> &elements, simdjson::padded_string_view json)
+{
+    using namespace simdjson;
+    constexpr std::array<std::pair<std::string_view, WrittenNumber ElementObject::*>, 4> foodValues{{
+        {"fiberAmount", &ElementObject::fiberAmount},
+        {"fatAmount", &ElementObject::fatAmount},
+        {"carbohydrateAmount", &ElementObject::carbohydrateAmount},
+        {"energyAmount", &ElementObject::energyAmount},
+    }};
+    ondemand::parser parser;
+    ondemand::document document;
+    ondemand::object dishes;
+    if (parser.iterate(json).get(document) != SUCCESS
+        || document["modules"]["C"]["elements"].get_object().get(dishes) != SUCCESS) {
+        return;
+    }
+    for (auto member : dishes) {
+        std::string_view key;
+        ondemand::object fields;
+        if (member.unescaped_key().get(key) != SUCCESS) {
+            return;
+        }
+        ElementObject *dish = elements.find(JsonNode::toString(key));
+        if (!dish || member.value().get_object().get(fields) != SUCCESS) {
+            continue;
+        }
+        for (auto field : fields) {
+            ondemand::json_type type{};
+            if (field.unescaped_key().get(key) != SUCCESS || field.value().type().get(type) != SUCCESS) {
+                return;
+            }
+            const auto found = std::ranges::find(foodValues, key, &decltype(foodValues)::value_type::first);
+            if (std::string_view token; found != foodValues.end() && type == ondemand::json_type::number
+                && field.value().raw_json_token().get(token) == SUCCESS) {
+                (dish->*found->second).text = JsonNode::toString(token).trimmed();
+            }
+        }
+    }
+}
+
 void readDelivery(VenueDocument &document, const JsonNode &root)
 {
     document.cities = VenueRecords::list(root["cities"], VenueRecords::city);
@@ -145,6 +186,9 @@ std::shared_ptr<const VenueDocument> VenueDocument::parse(QByteArray json)
     readBasics(*document, root);
     readPages(*document, root);
     readMenu(*document, root);
+    readFoodValueTexts(
+        document->elements,
+        simdjson::padded_string_view(text.data(), text.size(), text.size() + simdjson::SIMDJSON_PADDING));
     lookUps.get();
     delivery.get();
     return document;

@@ -26,9 +26,9 @@ const QByteArray MENU = R"({
             "tea": {"section_id": "all", "name": "tea", "price": 100, "weight": 250.7, "multiple": ["tea", "pot"],
                     "recomItem": "soup", "recomDescription": "try"},
             "pot": {"section_id": "all", "name": "pot", "price": 99.5, "recomItem": "pizza"},
-            "soup": {"section_id": "all", "name": "plain", "weight": 300, "energyAmount": 25.5, "recomItem": "gone"},
+            "soup": {"section_id": "all", "name": "plain", "weight": 300, "energyAmount": 25.50 , "recomItem": "gone"},
             "pizza": {"section_id": "all", "name": "tea", "oldPrice": 9, "multiple": ["gone", "pot", "stew"]},
-            "lone": {"section_id": "all", "name": "plain", "weight": 5, "multiple": ["lone"]},
+            "lone": {"section_id": "all", "name": "plain", "weight": 5, "energyAmount": "7.0", "multiple": ["lone"]},
             "half": {"section_id": "all", "name": "tea", "multiple": ["half", "gone"]},
             "stray": {"section_id": "gone", "multiple": []},
             "stew": {"price": 150},
@@ -231,11 +231,11 @@ private Q_SLOTS:
 
         QTest::newRow("two variants") << "tea" << 0 << "tea|0,3|1 л|Вес от: 250 гр||"
                                       << "PLUS";
-        QTest::newRow("plain") << "soup" << 1 << "soup|||Вес: 300 гр|25.5|"
+        QTest::newRow("plain") << "soup" << 1 << "soup|||Вес: 300 гр|25.50|"
                                << "PLUS";
         QTest::newRow("three variants") << "pizza" << 2 << "pizza|||||"
                                         << "SHOW";
-        QTest::newRow("one variant, no splitter") << "lone" << 3 << "lone|||Вес от: 5 гр||"
+        QTest::newRow("one variant, no splitter") << "lone" << 3 << "lone|||Вес от: 5 гр|7.0|"
                                                   << "PLUS";
         QTest::newRow("unknown second variant") << "half" << 4 << "half|0,3||||"
                                                 << "PLUS";
