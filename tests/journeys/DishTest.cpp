@@ -20,6 +20,14 @@ void swipeTo(Journey &guest, const QString &dishId, double direction = -1)
     guest.waitFor([&] { return guest.screens().RootItem.frameData().item == dishId; }, "the swipe to " + dishId);
 }
 
+/// The section list's row of this entry, when the list has made it.
+const QQuickItem *rowOf(Journey &guest, const QString &dishId, int position)
+{
+    const QList<QQuickItem *> rows = guest.findAll("RootItems/dish:" + dishId);
+    const auto row = std::ranges::find(rows, position, [](const QQuickItem *item) { return item->property("index"); });
+    return row != rows.end() ? *row : nullptr;
+}
+
 /// Counts those that wait for reuse too.
 qsizetype pagesThatExist(Journey &guest)
 {
@@ -198,6 +206,32 @@ private Q_SLOTS:
         guest.back();
         guest.see("RootItems/dish:mushroom-soup");
         QCOMPARE(guest.screens().RootItems.frameData().focused, 3);
+    }
+
+    void aDishListedTwiceOpensAtTheEntryTapped()
+    {
+        Journey guest;
+        const QJsonArray soups{"borscht", "solyanka", "ukha", "borscht", "mushroom-soup"};
+        guest.server.venue().setValue({"modules", "C", "sections", "soups", "elementsAsArray"}, soups);
+        guest.start();
+        guest.openSection("soups");
+        guest.waitFor([&] { return rowOf(guest, "borscht", 3); }, "the second borscht row");
+        const QQuickItem *second = rowOf(guest, "borscht", 3);
+        guest.touch(second->mapToScene(second->boundingRect().center()).toPoint());
+        guest.see("RootItem/page:borscht");
+        QCOMPARE(guest.screens().RootItem.pages()->currentIndex(), 3);
+        guest.screenshot("dish-listed-twice");
+
+        swipeTo(guest, "mushroom-soup");
+        swipeTo(guest, "borscht", 1);
+        guest.tap("RootHeader/basket");
+        guest.back();
+        guest.see("RootItem/page:borscht");
+        QCOMPARE(guest.screens().RootItem.pages()->currentIndex(), 3);
+        swipeTo(guest, "ukha", 1);
+        guest.back();
+        guest.see("RootItems/dish:ukha");
+        QCOMPARE(guest.screens().RootItems.frameData().focused, 2);
     }
 
     void aRecommendationIsShownOnce()

@@ -12,7 +12,8 @@ MenuCommands::MenuCommands(const Context &context, CommandHandler &handler)
     handler.on<ListRowObject>("ROOT_PLACE", "OPEN_SECTION", [this](const ListRowObject &row) { openSection(row.id); });
     handler.on<ListRowObject>("ROOT_PLACE", "OPEN_ITEM", [this](const ListRowObject &row) {
         if (const ElementObject *dish = m_stores.place.getItem(row.id)) {
-            m_services.pages.pushFrame(m_screens.RootItem, {.header = dish->name, .item = row.id});
+            m_services.pages.pushFrame(m_screens.RootItem,
+                                       {.header = dish->name, .item = row.id, .position = row.position});
         }
     });
 
@@ -23,7 +24,8 @@ MenuCommands::MenuCommands(const Context &context, CommandHandler &handler)
     handler.on<ListRowObject>("ROOT_ITEMS", "OPEN_ITEM", [this](const ListRowObject &row) {
         PageObject &list = m_screens.RootItems.frameData();
         list.focused = row.position;
-        m_services.pages.pushFrame(m_screens.RootItem, {.header = list.header, .item = row.id});
+        m_services.pages.pushFrame(m_screens.RootItem,
+                                   {.header = list.header, .item = row.id, .position = row.position});
     });
     handler.on<ListRowObject>("ROOT_ITEM", "SLIDING", [this](const ListRowObject &dish) { rememberDishShown(dish); });
 
@@ -54,5 +56,6 @@ void MenuCommands::rememberDishShown(const ListRowObject &dish)
     if (below && m_services.pages.isCurrent(m_screens.RootItem)) {
         below->data.focused = dish.position;
         m_screens.RootItem.frameData().item = dish.id;
+        m_screens.RootItem.frameData().position = dish.position;
     }
 }

@@ -22,7 +22,10 @@ void ItemFrame::frameShow()
             dishes = {dish};
         }
     }
-    m_pages.setIndexAndData(std::max(static_cast<int>(dishes.indexOf(dish)), 0), dishes);
+    // The entry that was tapped or shown last, where it stands for the dish; else the dish's first.
+    const std::optional<int> position = frameData().position;
+    const bool atPosition = dish && position && dishes.value(*position) == dish;
+    m_pages.setIndexAndData(atPosition ? *position : std::max(static_cast<int>(dishes.indexOf(dish)), 0), dishes);
 }
 
 void ItemFrame::reportSliding(int position, const QString &dishId)

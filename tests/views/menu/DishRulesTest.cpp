@@ -19,7 +19,7 @@ const QByteArray MENU = R"({
         "RootMessenger.text.fillModifiers": "[%MODIFIER_NAME%]: [%COUNT%]"}},
     "modules": {"C": {
         "sections": {
-            "all": {"elementsAsArray": ["tea", "gone", "soup", "pizza", "lone", "half"]},
+            "all": {"elementsAsArray": ["tea", "gone", "soup", "pizza", "lone", "half", "soup"]},
             "sauces": {"elementsAsArray": ["a", "b"]},
             "sides": {"name": "sides", "elementsAsArray": ["b"]}},
         "elements": {
@@ -44,9 +44,9 @@ struct Rig : LoadedVenue {
                          [this](const MainEvent &event) { sent.append(event); });
     }
 
-    DishPages &open(const QString &dishId)
+    DishPages &open(const QString &dishId, std::optional<int> position = {})
     {
-        screen.setFrameData({.item = dishId});
+        screen.setFrameData({.item = dishId, .position = position});
         screen.setVisible(true);
         return *screen.pages();
     }
@@ -260,6 +260,24 @@ private Q_SLOTS:
         QTEST(shown.join('|'), "shown");
         pages.add(pages.currentIndex(), DishPages::OwnPanel);
         QTEST(rig.sent.value(0).operation, "command");
+    }
+
+    void opensAtTheEntryThatStandsForTheDish_data()
+    {
+        QTest::addColumn<std::optional<int>>("position");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("the second entry") << std::optional(5) << 5;
+        QTest::newRow("the first entry") << std::optional(1) << 1;
+        QTest::newRow("none") << std::optional<int>() << 1;
+        QTest::newRow("another dish's") << std::optional(3) << 1;
+        QTest::newRow("beyond the list") << std::optional(6) << 1;
+    }
+
+    void opensAtTheEntryThatStandsForTheDish()
+    {
+        QFETCH(std::optional<int>, position);
+        Rig rig;
+        QTEST(rig.open("soup", position).currentIndex(), "opened");
     }
 
     void aCardLastsWhileItsPageIsNear()
