@@ -187,6 +187,7 @@ private Q_SLOTS:
 
         swipeTo(guest, "ukha");
         guest.see("RootItem/oldPrice", "520 ₽.");
+        guest.see("RootItem/fats", "2.60");
         guest.screenshot("dish");
         // No page hands its scroll position on to the dish that it shows next.
         for (const char *dish : {"mushroom-soup", "pumpkin-soup", "pumpkin-soup"}) {
