@@ -209,6 +209,28 @@ private Q_SLOTS:
         QCOMPARE(guest.screens().RootMyOrders.rows()->count(), 15);
     }
 
+    void aLateLoadLeavesTheHistoryWhole()
+    {
+        Guest guest;
+        guest.start();
+        guest.signIn();
+        guest.openCabinet("SHOW_MY_ORDERS");
+        guest.server.faults().once("GetOrders", Fault::hold());
+        guest.screens().RootMyOrders.load();
+        guest.awaitRequest("GetOrders", 2);
+        guest.back(); // Past the wait box.
+        guest.see("RootPlace");
+        guest.server.faults().release();
+        guest.awaitAnswer("GetOrders");
+        QVERIFY(!guest.shows("RootMyOrders") && guest.shows("RootPlace"));
+
+        guest.openCabinet("SHOW_MY_ORDERS");
+        guest.see("RootMyOrders/order:0", "#5000");
+        guest.see("RootMyOrders/load");
+        QCOMPARE(guest.stores().user.orders.size(), 15);
+        QCOMPARE(guest.screens().RootMyOrders.frameData().offset, 15);
+    }
+
     void repeatsAPastOrder()
     {
         Guest guest;
