@@ -270,6 +270,8 @@ private Q_SLOTS:
         guest.signIn();
         guest.putInBasket("borscht");
         guest.app().dispatcher().dispatch("ROOT_BASKET", "CHECKOUT");
+        guest.see("RootAlert/message", "15%");
+        guest.tap("RootAlert/button1");
         guest.fill("RootOrder/floor", "3");
         guest.fill("RootOrder/comment", "Без лука");
         guest.tap("RootOrder/myAddresses");
@@ -280,7 +282,7 @@ private Q_SLOTS:
         guest.see("RootOrder/area", "Ленинский");
         guest.see("RootOrder/street", "проспект Ленина");
         guest.see("RootOrder/flat", "4");
-        guest.see("RootOrder/total", "620 ₽");
+        guest.see("RootOrder/total", "557 ₽");
         guest.see("RootOrder/comment", "Без лука");
         QCOMPARE(guest.text("RootOrder/floor"), "Этаж:");
         guest.screenshot("order-saved-address");
