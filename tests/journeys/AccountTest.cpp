@@ -209,6 +209,28 @@ private Q_SLOTS:
         QCOMPARE(guest.screens().RootMyOrders.rows()->count(), 15);
     }
 
+    void aLateLoadLeavesTheHistoryWhole()
+    {
+        Guest guest;
+        guest.start();
+        guest.signIn();
+        guest.openCabinet("SHOW_MY_ORDERS");
+        guest.server.faults().once("GetOrders", Fault::hold());
+        guest.screens().RootMyOrders.load();
+        guest.awaitRequest("GetOrders", 2);
+        guest.back(); // Past the wait box.
+        guest.see("RootPlace");
+        guest.server.faults().release();
+        guest.awaitAnswer("GetOrders");
+        QVERIFY(!guest.shows("RootMyOrders") && guest.shows("RootPlace"));
+
+        guest.openCabinet("SHOW_MY_ORDERS");
+        guest.see("RootMyOrders/order:0", "#5000");
+        guest.see("RootMyOrders/load");
+        QCOMPARE(guest.stores().user.orders.size(), 15);
+        QCOMPARE(guest.screens().RootMyOrders.frameData().offset, 15);
+    }
+
     void repeatsAPastOrder()
     {
         Guest guest;
@@ -248,6 +270,8 @@ private Q_SLOTS:
         guest.signIn();
         guest.putInBasket("borscht");
         guest.app().dispatcher().dispatch("ROOT_BASKET", "CHECKOUT");
+        guest.see("RootAlert/message", "15%");
+        guest.tap("RootAlert/button1");
         guest.fill("RootOrder/floor", "3");
         guest.fill("RootOrder/comment", "Без лука");
         guest.tap("RootOrder/myAddresses");
@@ -258,7 +282,7 @@ private Q_SLOTS:
         guest.see("RootOrder/area", "Ленинский");
         guest.see("RootOrder/street", "проспект Ленина");
         guest.see("RootOrder/flat", "4");
-        guest.see("RootOrder/total", "620 ₽");
+        guest.see("RootOrder/total", "557 ₽");
         guest.see("RootOrder/comment", "Без лука");
         QCOMPARE(guest.text("RootOrder/floor"), "Этаж:");
         guest.screenshot("order-saved-address");

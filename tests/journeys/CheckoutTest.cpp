@@ -49,6 +49,19 @@ public:
         tap("RootOrder/pay:1", caller);
     }
 
+    void enterPhone(const QString &digits, Caller caller = {})
+    {
+        fill("RootOrder/phone", digits, caller);
+        press(Qt::Key_Return);
+    }
+
+    void seeDiscountAnnounced(Caller caller = {})
+    {
+        see("RootAlert/message", "15%", caller);
+        tap("RootAlert/button1", caller);
+        seeNo("RootAlert", caller);
+    }
+
     void sendInVain(const QString &messageKey, Caller caller = {})
     {
         tap("RootOrder/send", caller);
@@ -407,6 +420,79 @@ private Q_SLOTS:
         guest.seeAccepted();
         QCOMPARE(guest.ordered("order")["discount"], 15);
         QCOMPARE(guest.ordered("order")["appSumToPay"], "864");
+    }
+
+    void aSignedInGuestHasThePersonalDiscount()
+    {
+        Guest guest;
+        guest.start();
+        guest.signIn();
+        guest.putInBasket("borscht", 2);
+        guest.tap("RootHeader/basket");
+        guest.tap("RootBasket/checkout");
+        guest.see("RootOrder/phone", "7 (999) 000-00-10");
+        guest.seeDiscountAnnounced();
+        const int asked = guest.server.count("GetDiscount");
+
+        guest.back();
+        guest.tap("RootBasket/checkout");
+        guest.enterPhone(QString("7") + Account::regularPhone);
+        guest.tap("RootOrder/delivery:2");
+        guest.pick("point", 1);
+        guest.tap("RootOrder/time");
+        guest.tap("RootTimePicker/ok");
+        guest.tap("RootOrder/pay:1");
+        guest.see("RootOrder/discountPrice", "15 %");
+        guest.tap("RootOrder/send");
+        guest.seeAccepted();
+        QCOMPARE(guest.ordered("order")["discount"], 15);
+        QCOMPARE(guest.ordered("client")["clientPhone"], QString("7") + Account::regularPhone);
+        QCOMPARE(guest.server.count("GetDiscount"), asked);
+    }
+
+    void closingTheSignInKeepsThePersonalDiscount()
+    {
+        Guest guest;
+        guest.checkOut(2);
+        guest.fillIn(0);
+        guest.enterPhone(QString("7") + Account::regularPhone);
+        guest.seeDiscountAnnounced();
+
+        guest.tap("RootHeader/options");
+        guest.tap("RootSide/CABINET");
+        guest.tap("RootAuth/close");
+        guest.seeDiscountAnnounced();
+        guest.see("RootOrder/discountPrice", "15 %");
+        guest.tap("RootOrder/send");
+        guest.seeAccepted();
+        QCOMPARE(guest.ordered("order")["discount"], 15);
+    }
+
+    void theDiscountIsTheNumbersInTheForm()
+    {
+        Guest guest;
+        guest.checkOut(2);
+        guest.fillIn(0);
+        const QString regular = QString("7") + Account::regularPhone;
+
+        // The answer for a number that the guest has changed since comes too late.
+        guest.awaitAnswer("GetDiscount");
+        guest.server.faults().once("GetDiscount", Fault::hold());
+        guest.enterPhone("79990000002");
+        guest.waitFor([&] { return guest.server.faults().heldCount() == 1; }, "the held answer");
+        guest.enterPhone(regular);
+        guest.seeDiscountAnnounced();
+        guest.server.faults().release();
+        guest.awaitAnswer("GetDiscount");
+        guest.see("RootOrder/discountPrice", "15 %");
+
+        // A number sent before its answer has come goes without the previous number's discount.
+        guest.server.faults().once("GetDiscount", Fault::hold());
+        guest.fill("RootOrder/phone", "79990000001");
+        guest.tap("RootOrder/send");
+        guest.seeAccepted();
+        QCOMPARE(guest.ordered("order")["discount"], 0);
+        QCOMPARE(guest.ordered("client")["clientPhone"], "79990000001");
     }
 };
 

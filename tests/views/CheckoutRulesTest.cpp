@@ -26,6 +26,7 @@ struct Form : LoadedVenue {
         user.phone = "79990000001";
         user.name = "Олег";
         frame.setVisible(true);
+        sent.clear(); // The showing asks for the phone's discount.
     }
 
     QString send()

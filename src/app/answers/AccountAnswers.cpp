@@ -37,7 +37,7 @@ AccountAnswers::AccountAnswers(const Context &context, AnswerHandler &handler)
     handler.onSuccess("cus1000", [this](const ApiClientEvent &event) { addressDeleted(event.request); });
     handler.onError({"cus1001", "cus1002"}, toast("RootMessenger.text.couldntDeleteAddress"));
 
-    handler.onSuccess("cus300", [this](const ApiClientEvent &event) { ordersRead(event.data.data); });
+    handler.onSuccess("cus300", [this](const ApiClientEvent &event) { ordersRead(event); });
     handler.onSuccess("cus400", [this](const ApiClientEvent &event) { orderRead(event.data.data); });
 }
 
@@ -82,10 +82,15 @@ void AccountAnswers::addressDeleted(const RequestObject &request)
     m_screens.RootMyAddresses.fillLayout();
 }
 
-void AccountAnswers::ordersRead(const QJsonObject &payload)
+void AccountAnswers::ordersRead(const ApiClientEvent &event)
 {
     MyOrdersFrame &history = m_screens.RootMyOrders;
-    const int offset = Json::integer(history.frameData().offset + Json::number(payload["amount"]));
+    const int from = Json::integer(event.request.data["offset"]);
+    if (from > 0 && !history.isVisible()) {
+        return; // More of a list that the guest has left; the history opens from the newest order again.
+    }
+    const QJsonObject &payload = event.data.data;
+    const int offset = Json::integer(from + Json::number(payload["amount"]));
     m_stores.user.ordersCount = Json::integer(payload["totalAmount"]);
     if (history.isVisible()) {
         history.frameData().offset = offset;

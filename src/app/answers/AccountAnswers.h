@@ -13,6 +13,6 @@ private:
     void markFavorite(const RequestObject &request, bool accepted);
     void addressesRead(const QJsonObject &payload);
     void addressDeleted(const RequestObject &request);
-    void ordersRead(const QJsonObject &payload);
+    void ordersRead(const ApiClientEvent &event);
     void orderRead(const QJsonObject &payload);
 };

@@ -16,10 +16,12 @@ OrderAnswers::OrderAnswers(const Context &context, AnswerHandler &handler)
     handler.onUnusable("CreateOrder", failed);
 
     handler.onSuccess("dgs_700", [this](const ApiClientEvent &event) {
-        setServerDiscount(std::clamp(Json::integer(event.data.data["discount"]), 0, 100));
-        announceDiscount();
+        if (takeServerDiscount(event.request, Json::integer(event.data.data["discount"]))) {
+            announceDiscount();
+        }
     });
-    handler.onError({"dgs_701", "dgs_702", "dgs_703", "dgs_704"}, [this](const auto &) { setServerDiscount(0); });
+    handler.onError({"dgs_701", "dgs_702", "dgs_703", "dgs_704"},
+                    [this](const ApiClientEvent &event) { takeServerDiscount(event.request, 0); });
 }
 
 void OrderAnswers::orderCreated(const ApiClientEvent &event)
@@ -69,12 +71,17 @@ void OrderAnswers::orderFailed()
     });
 }
 
-void OrderAnswers::setServerDiscount(int percent)
+bool OrderAnswers::takeServerDiscount(const RequestObject &request, int percent)
 {
+    // The discount in force belongs to the order's number; the answer for an earlier one comes too late.
+    const QString phone = Json::text(request.data["phone"]);
+    if (phone != m_stores.user.phone) {
+        return false;
+    }
     m_services.saved.saveUser();
-    m_stores.user.serverDiscountForMe = percent;
-    m_stores.basket.setDiscount(m_stores.user.myDiscount());
+    m_stores.user.setServerDiscount(std::clamp(percent, 0, 100), phone);
     m_screens.RootOrder.checkSum();
+    return true;
 }
 
 void OrderAnswers::announceDiscount()

@@ -12,7 +12,8 @@ private:
     void orderCreated(const ApiClientEvent &event);
     QString acceptedMessage() const;
     void orderFailed();
-    void setServerDiscount(int percent);
+    /// False when the answer is not for the order's number, and changes nothing.
+    bool takeServerDiscount(const RequestObject &request, int percent);
     void announceDiscount();
 
     const AnswerHandler &m_handler;

@@ -103,8 +103,14 @@ void OrderCommands::showShortfall(Shortfall kind)
 
 void OrderCommands::takePhone(const QString &digits)
 {
-    if (!digits.isEmpty() && digits != m_stores.user.phone) {
-        m_stores.user.phone = digits;
+    User &user = m_stores.user;
+    if (digits.isEmpty()) {
+        return;
+    }
+    user.phone = digits;
+    if (digits != user.serverDiscountPhone()) {
+        // Until its answer comes, the order carries no other number's discount.
+        user.setServerDiscount(0);
         m_services.requests.getDiscount();
     }
 }

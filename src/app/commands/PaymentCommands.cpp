@@ -54,7 +54,6 @@ void PaymentCommands::finishPaidOrder()
     m_stores.basket.clear();
     m_stores.order.clear();
     m_stores.user.shortChange.clear();
-    m_stores.user.serverDiscountForMe = 0;
-    m_stores.basket.setDiscount(m_stores.user.myDiscount());
+    m_stores.user.setServerDiscount(0);
     m_services.requests.getDiscount();
 }

@@ -27,8 +27,9 @@ SignInCommands::SignInCommands(const Context &context, CommandHandler &handler)
     });
     handler.on("ROOT_AUTH", "CANCEL", [this] {
         VisualManager::hideElement(m_screens.RootAuth);
-        m_stores.user.serverDiscountForMe = 0;
-        m_stores.basket.setDiscount(m_stores.user.myDiscount());
+        // The discount goes, and the order's number is asked for again.
+        m_stores.user.setServerDiscount(0);
+        m_services.requests.getDiscount();
     });
 }
 

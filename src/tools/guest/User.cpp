@@ -98,7 +98,14 @@ bool User::isFavoriteDish(const QString &dishId) const
 int User::myDiscount() const
 {
     const bool pickUp = deliverySystem != 0 && !byCourier();
-    return std::max(pickUp ? deliveryDiscount : m_place.discount(), serverDiscountForMe);
+    return std::max(pickUp ? deliveryDiscount : m_place.discount(), m_serverDiscount);
+}
+
+void User::setServerDiscount(int percent, const QString &phone)
+{
+    m_serverDiscount = percent;
+    m_serverDiscountPhone = percent > 0 ? phone : QString();
+    m_basket.setDiscount(myDiscount());
 }
 
 double User::minOrderPrice() const

@@ -73,8 +73,12 @@ public:
     double deliveryPrice = 0;
     int paySystem = 0;
     int personAmount = 0; ///< Persons beyond the first.
-    int serverDiscountForMe = 0;
     bool showedDiscontCardAlert = false;
+
+    /// The number whose personal discount from the server is held; none while that discount is 0.
+    const QString &serverDiscountPhone() const { return m_serverDiscountPhone; }
+    /// In whole percent. Brings the basket's discount up to date.
+    void setServerDiscount(int percent, const QString &phone = {});
 
     /// The dishes whose recommendation has been used up in this run.
     QSet<QString> showedRecItems;
@@ -91,4 +95,6 @@ private:
     bool m_authorized = false;
     QStringList m_favorites;
     double m_minOrderPrice = 0;
+    int m_serverDiscount = 0;
+    QString m_serverDiscountPhone;
 };

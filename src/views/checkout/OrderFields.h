@@ -7,8 +7,8 @@ class Translates;
 class User;
 
 /// The fields of the checkout form. They show what `User` holds, and write every entry back as it is typed, so that
-/// filling them again loses nothing. Only the phone waits for `savePhone`: the request for the guest's discount tells
-/// a new number by comparing it with the stored one.
+/// filling them again loses nothing. Only the phone waits for `savePhone`: the order's number changes when the guest
+/// leaves the field, and with it the discount that the number has.
 class OrderFields : public QObject
 {
     Q_OBJECT

@@ -264,6 +264,8 @@ void OrderFrame::frameShow()
     m_fields.fill();
     fillPoint();
     fillAddress();
+    // Also a number that the form has filled in itself.
+    askForDiscount();
     // The position noted for the street picker serves this one return.
     Q_EMIT scrollRequested(std::exchange(frameData().vScroll, 0));
 }

@@ -50,7 +50,7 @@ private Q_SLOTS:
         Guest guest;
         guest.basket.addElement({.id = "soup", .price = 500});
         guest.user.deliverySystem = deliverySystem;
-        guest.user.serverDiscountForMe = serverDiscount;
+        guest.user.setServerDiscount(serverDiscount, "79990000010");
         guest.user.deliveryDiscount = 3;
         guest.user.deliveryPrice = 150;
         guest.user.setMinOrderPrice(freeFrom);
