@@ -98,12 +98,12 @@ bool User::isFavoriteDish(const QString &dishId) const
 int User::myDiscount() const
 {
     const bool pickUp = deliverySystem != 0 && !byCourier();
-    return std::max(pickUp ? deliveryDiscount : m_place.discount(), m_serverDiscount);
+    return std::max(pickUp ? deliveryDiscount : m_place.discount(), m_serverDiscountForMe);
 }
 
 void User::setServerDiscount(int percent, const QString &phone)
 {
-    m_serverDiscount = percent;
+    m_serverDiscountForMe = percent;
     m_serverDiscountPhone = percent > 0 ? phone : QString();
     m_basket.setDiscount(myDiscount());
 }

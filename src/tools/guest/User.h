@@ -75,9 +75,11 @@ public:
     int personAmount = 0; ///< Persons beyond the first.
     bool showedDiscontCardAlert = false;
 
-    /// The number whose personal discount from the server is held; none while that discount is 0.
+    /// The guest's personal discount from the server, in whole percent.
+    int serverDiscountForMe() const { return m_serverDiscountForMe; }
+    /// The number whose personal discount is held; none while that discount is 0.
     const QString &serverDiscountPhone() const { return m_serverDiscountPhone; }
-    /// In whole percent. Brings the basket's discount up to date.
+    /// Brings the basket's discount up to date.
     void setServerDiscount(int percent, const QString &phone = {});
 
     /// The dishes whose recommendation has been used up in this run.
@@ -95,6 +97,6 @@ private:
     bool m_authorized = false;
     QStringList m_favorites;
     double m_minOrderPrice = 0;
-    int m_serverDiscount = 0;
+    int m_serverDiscountForMe = 0;
     QString m_serverDiscountPhone;
 };
