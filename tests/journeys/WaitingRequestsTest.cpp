@@ -219,6 +219,22 @@ private Q_SLOTS:
         QVERIFY(guest.stores().order.data.orderId.isEmpty());
     }
 
+    void aRequestWithoutATokenIsNotRenewed()
+    {
+        Journey guest;
+        startOnline(guest);
+        guest.server.faults().always("SaveAddress", Fault::refuse("s152"));
+        guest.putInBasket("borscht");
+        sendOrder(guest, PaySystemObject::Cash, DeliverySystemObject::Courier);
+        guest.see("RootAlert/message", "заказ №5001 успешно");
+        guest.awaitAnswer("SaveAddress");
+        QCOMPARE(guest.server.last("SaveAddress").data["token"], "");
+        QCOMPARE(guest.server.count("RefreshToken"), 0);
+        QVERIFY(!guest.app().services().registry.findMethod("SaveAddress"));
+        QVERIFY(!guest.screens().RootAuth.isVisible());
+        QVERIFY(!guest.shows("RootMessenger"));
+    }
+
     void anExpiredTokenIsRefreshedOnce_data()
     {
         QTest::addColumn<QString>("held");
