@@ -42,14 +42,24 @@ void awaitWaiting(Journey &guest, Waiting reason, int count)
     guest.waitFor([&] { return guest.app().services().registry.waiting(reason).size() == count; }, "requests to wait");
 }
 
-void sendOrder(Journey &guest, int paySystem = PaySystemObject::Cash)
+void sendOrder(Journey &guest, int paySystem = PaySystemObject::Cash, int deliverySystem = DeliverySystemObject::PickUp)
 {
     User &user = guest.stores().user;
+    const PlaceData &place = guest.stores().place;
     user.name = "Анна";
     user.phone = "79990000010";
-    user.deliverySystem = DeliverySystemObject::PickUp;
-    user.deliveryPoint = guest.stores().place.selfDelivery()->points.first();
-    user.deliveryTime = "18:00";
+    user.deliverySystem = deliverySystem;
+    if (deliverySystem == DeliverySystemObject::Courier) {
+        user.setAddress({
+            .city = *place.getCityById("yaroslavl"),
+            .region = *place.getAreaById("kirovsky", "yaroslavl"),
+            .street = *place.getStreetById("svobody", "yaroslavl"),
+            .house = "5",
+        });
+    } else {
+        user.deliveryPoint = place.selfDelivery()->points.first();
+        user.deliveryTime = "18:00";
+    }
     user.paySystem = paySystem;
     user.showedDiscontCardAlert = true;
     guest.app().dispatcher().dispatch("ROOT_ORDER", "SEND_AN_ORDER");
@@ -155,6 +165,74 @@ private Q_SLOTS:
         guest.app().services().requests.getFavorites();
         guest.awaitAnswer("GetFavorites");
         QVERIFY(!guest.stores().user.checkedMyAddresses);
+    }
+
+    void anOrderGoesOnWhenItsWaitIsCancelled_data()
+    {
+        QTest::addColumn<bool>("sendsAgain");
+        QTest::newRow("left alone") << false;
+        QTest::newRow("sent again") << true;
+    }
+
+    void anOrderGoesOnWhenItsWaitIsCancelled()
+    {
+        QFETCH(bool, sendsAgain);
+        Journey guest;
+        startOnline(guest);
+        guest.putInBasket("borscht");
+        guest.server.faults().once("CreateOrder", Fault::hold());
+        sendOrder(guest);
+        guest.awaitRequest("CreateOrder");
+        guest.tap("RootBusy/cancel");
+        guest.seeNo("RootBusy");
+        if (sendsAgain) {
+            sendOrder(guest);
+            guest.see("RootBusy/message", guest.textOf("RootBusy.label.text.CreateOrder"));
+        }
+
+        guest.server.faults().release();
+        guest.see("RootAlert/message", "заказ №5001 успешно");
+        guest.seeNo("RootBusy");
+        guest.awaitAnswer("CreateOrder");
+        QCOMPARE(guest.server.count("CreateOrder"), 1);
+        QCOMPARE(guest.stores().basket.totalAmount(), 0);
+    }
+
+    void aChangeToCashGoesOnWhenItsWaitIsCancelled()
+    {
+        Journey guest;
+        startOnline(guest);
+        guest.server.faults().once("GetPaymentInfo", Fault::refuse("ps_alfabank_101"));
+        guest.putInBasket("borscht");
+        sendOrder(guest, PaySystemObject::Card);
+        guest.server.faults().once("ChangePaySystem", Fault::hold());
+        guest.tap("RootButtonsMenu/PAY_BY_MONEY");
+        guest.awaitRequest("ChangePaySystem");
+        guest.tap("RootBusy/cancel");
+        guest.app().dispatcher().dispatch("ROOT_PAY", "PAY_BY_MONEY");
+        guest.see("RootBusy/message", guest.textOf("RootBusy.label.text.PaySystemChange"));
+
+        guest.server.faults().release();
+        guest.see("RootAlert/message", guest.textOf("RootAlert.text.paySystem.change"));
+        guest.awaitAnswer("ChangePaySystem");
+        QCOMPARE(guest.server.count("ChangePaySystem"), 1);
+        QVERIFY(guest.stores().order.data.orderId.isEmpty());
+    }
+
+    void aRequestWithoutATokenIsNotRenewed()
+    {
+        Journey guest;
+        startOnline(guest);
+        guest.server.faults().always("SaveAddress", Fault::refuse("s152"));
+        guest.putInBasket("borscht");
+        sendOrder(guest, PaySystemObject::Cash, DeliverySystemObject::Courier);
+        guest.see("RootAlert/message", "заказ №5001 успешно");
+        guest.awaitAnswer("SaveAddress");
+        QCOMPARE(guest.server.last("SaveAddress").data["token"], "");
+        QCOMPARE(guest.server.count("RefreshToken"), 0);
+        QVERIFY(!guest.app().services().registry.findMethod("SaveAddress"));
+        QVERIFY(!guest.screens().RootAuth.isVisible());
+        QVERIFY(!guest.shows("RootMessenger"));
     }
 
     void anExpiredTokenIsRefreshedOnce_data()

@@ -39,6 +39,9 @@ private Q_SLOTS:
         qInfo("Orders: %d confirmed, %d received, %lld placed, %lld paid by card", auditor.confirmations(),
               auditor.ordersReceived(), orders.size(),
               std::ranges::count(orders, Order::Payment::Paid, &Order::payment));
+        const Auditor::PlacedOrders placed = auditor.placedOrders();
+        qInfo("Placed orders: %d told by number or error menu, %d under way, %d lost with the closed app", placed.told,
+              placed.underWay, placed.closed);
         qInfo().noquote() << "Screens reached:" << guest.screensReached().join(' ');
         qInfo().noquote() << "Screens missed:" << guest.screensMissed().join(' ');
         qInfo().noquote() << "Requests:" << auditor.requests();

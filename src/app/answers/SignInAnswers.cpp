@@ -108,6 +108,11 @@ void SignInAnswers::tokenExpired(const ApiClientEvent &event)
     if (!entry || event.request.method == u"DeleteToken") {
         return; // Nothing is left to do, and a guest who has signed out is not to be asked to sign in.
     }
+    if (Json::text(event.request.data["token"]).isEmpty()) {
+        // There is nothing to renew, and a guest who has not signed in is not to be asked to.
+        m_handler.giveUp(event);
+        return;
+    }
     if (event.request.method == u"RefreshToken") {
         refreshRefused();
         return;

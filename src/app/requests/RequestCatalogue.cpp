@@ -47,7 +47,7 @@ void RequestCatalogue::getObject()
         {"Apptype", settings.appId},
         {"appVersion", settings.appVersion},
     };
-    send({GUEST, "GetObject", data}, Signed::Never, "RootIndicator");
+    send({GUEST, "GetObject", data}, Signed::Never, Effect::Other, "RootIndicator");
 }
 
 void RequestCatalogue::getDiscount()
@@ -61,7 +61,7 @@ void RequestCatalogue::getDiscount()
         {"deviceId", m_stores.device.id()},
         {"phone", m_stores.user.phone},
     };
-    send({GUEST, "GetDiscount", data}, Signed::Never, "RootPlace");
+    send({GUEST, "GetDiscount", data}, Signed::Never, Effect::Other, "RootPlace");
 }
 
 void RequestCatalogue::sendCodeToPhone()
@@ -87,7 +87,7 @@ void RequestCatalogue::deleteToken()
 
 void RequestCatalogue::getAccountData()
 {
-    send({ACCOUNT, "GetAccountData", {}}, Signed::Always, "RootPlace");
+    send({ACCOUNT, "GetAccountData", {}}, Signed::Always, Effect::Other, "RootPlace");
 }
 
 void RequestCatalogue::getCustomerDataByPhone()
@@ -165,30 +165,32 @@ void RequestCatalogue::apiCreateOrder()
     if (m_stores.basket.totalAmount() == 0) {
         return;
     }
-    if (const RequestRegistry::Entry *earlier = m_registry.findMethod("CreateOrder")) {
-        const QString mUid = earlier->respond.mUid;
-        if (earlier->running) {
-            showWaitBox("CreateOrder", mUid);
-            return;
-        }
-        m_registry.cancel(mUid);
+    if (waitAgainFor("CreateOrder", "CreateOrder")) {
+        return;
     }
-    sendAndWait({GUEST, "CreateOrder", OrderRequest::createOrderObject(m_stores)}, Signed::IfSignedIn);
+    if (const RequestRegistry::Entry *waiting = m_registry.findMethod("CreateOrder")) {
+        m_registry.cancel(waiting->respond.mUid);
+    }
+    sendAndWait({GUEST, "CreateOrder", OrderRequest::createOrderObject(m_stores)}, Signed::IfSignedIn,
+                Effect::ChangesOrder);
 }
 
 void RequestCatalogue::discardOrder()
 {
     QJsonObject data;
     data.insert("orderId", idField(m_stores.order.data.orderId));
-    send({ORDERS, "DiscardOrder", data}, Signed::IfSignedIn);
+    send({ORDERS, "DiscardOrder", data}, Signed::IfSignedIn, Effect::ChangesOrder);
 }
 
 void RequestCatalogue::changePaySystem()
 {
+    if (waitAgainFor("ChangePaySystem", "PaySystemChange")) {
+        return;
+    }
     QJsonObject data = orderFields(m_stores.order.data.orderId);
     data["paySystemId"] = PaySystemObject::Cash;
     data["phone"] = m_stores.user.phone;
-    showWaitBox("PaySystemChange", send({PAYMENT, "ChangePaySystem", data}, Signed::IfSignedIn));
+    showWaitBox("PaySystemChange", send({PAYMENT, "ChangePaySystem", data}, Signed::IfSignedIn, Effect::ChangesOrder));
 }
 
 void RequestCatalogue::getPaymentInfo()
@@ -226,21 +228,31 @@ void RequestCatalogue::sendPushMessageRequest(const QString &mUid)
     m_registry.apiRequest(mUid);
 }
 
-QString RequestCatalogue::send(const RequestObject &request, Signed rule, const QString &frame)
+QString RequestCatalogue::send(const RequestObject &request, Signed rule, Effect effect, const QString &frame)
 {
-    const QString mUid = m_registry.registerNewRequest(request, frame);
+    const QString mUid = m_registry.registerNewRequest(request, effect, frame);
     m_registry.apiRequest(mUid, rule == Signed::Always || (rule == Signed::IfSignedIn && m_stores.user.isAuthorized()));
     return mUid;
 }
 
-void RequestCatalogue::sendAndWait(const RequestObject &request, Signed rule)
+void RequestCatalogue::sendAndWait(const RequestObject &request, Signed rule, Effect effect)
 {
-    showWaitBox(request.method, send(request, rule));
+    showWaitBox(request.method, send(request, rule, effect));
 }
 
 void RequestCatalogue::showWaitBox(const QString &what, const QString &mUid)
 {
     m_waitBox.setFrameData({"RootBusy.label.text." + what, mUid});
+}
+
+bool RequestCatalogue::waitAgainFor(const QString &method, const QString &what)
+{
+    const RequestRegistry::Entry *earlier = m_registry.findMethod(method);
+    if (!earlier || !earlier->running) {
+        return false;
+    }
+    showWaitBox(what, earlier->respond.mUid);
+    return true;
 }
 
 QJsonObject RequestCatalogue::orderFields(const Id &orderId) const

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "app/requests/RequestRegistry.h"
 #include "models/Requests.h"
 
 class BusyFrame;
-class RequestRegistry;
 struct AccountAddressObject;
 struct Id;
 struct ReviewObject;
 struct Stores;
 
-/// Every request of the venue API: its fields as the stores stand at this moment, whether it is signed, and whether
-/// the guest waits for it behind the wait box.
+/// Every request of the venue API: its fields as the stores stand at this moment, whether it is signed, whether the
+/// guest waits for it behind the wait box, and whether it changes the venue's order.
 class RequestCatalogue
 {
 public:
@@ -47,6 +47,7 @@ public:
     /// One order is under way at a time: it replaces one that waits, and gives way to one whose answer is still out.
     void apiCreateOrder();
     void discardOrder();
+    /// Gives way, like the order, to a change whose answer is still out.
     void changePaySystem();
     void getPaymentInfo();
     void getPaymentForm();
@@ -61,10 +62,13 @@ public:
 
 private:
     enum class Signed { Never, IfSignedIn, Always };
+    using Effect = RequestRegistry::Effect;
 
-    QString send(const RequestObject &request, Signed rule, const QString &frame = {});
-    void sendAndWait(const RequestObject &request, Signed rule);
+    QString send(const RequestObject &request, Signed rule, Effect effect = Effect::Other, const QString &frame = {});
+    void sendAndWait(const RequestObject &request, Signed rule, Effect effect = Effect::Other);
     void showWaitBox(const QString &what, const QString &mUid);
+    /// Shows the wait box again for the request of this method whose answer is still out, if there is one.
+    bool waitAgainFor(const QString &method, const QString &what);
     QJsonObject orderFields(const Id &orderId) const;
     QJsonObject pushFields() const;
 

@@ -27,13 +27,14 @@ RequestRegistry::RequestRegistry(Stores &stores, ApiClient &apiClient)
 {
 }
 
-QString RequestRegistry::registerNewRequest(RequestObject request, const QString &frame)
+QString RequestRegistry::registerNewRequest(RequestObject request, Effect effect, const QString &frame)
 {
     const QString mUid = createUniqueId();
     const auto timestamp = static_cast<qint32>(m_stores.clock.now().toMSecsSinceEpoch());
     request.data["mUid"] = mUid;
-    m_entries.append(
-        {.request = std::move(request), .respond = {.mUid = mUid, .frame = frame, .timestamp = timestamp}});
+    m_entries.append({.request = std::move(request),
+                      .respond = {.mUid = mUid, .frame = frame, .timestamp = timestamp},
+                      .effect = effect});
     return mUid;
 }
 
@@ -133,6 +134,13 @@ void RequestRegistry::cancel(const QString &mUid)
 {
     m_apiClient.cancelRequest(mUid);
     remove(mUid);
+}
+
+void RequestRegistry::cancelWait(const QString &mUid)
+{
+    if (const Entry *pending = find(mUid); !pending || pending->effect != Effect::ChangesOrder) {
+        cancel(mUid);
+    }
 }
 
 void RequestRegistry::cancelIf(const std::function<bool(const Entry &)> &condition)

@@ -15,18 +15,21 @@ class RequestRegistry
 {
 public:
     using Waiting = RespondObject::Waiting;
+    /// A request that changes the venue's order may have done so by the time the guest stops waiting for it.
+    enum class Effect { Other, ChangesOrder };
 
     struct Entry {
         RequestObject request; ///< As last sent.
         RespondObject respond;
         bool running = false; ///< Sent, with its answer still out.
         bool refreshed = false; ///< The token has been refreshed for it.
+        Effect effect = Effect::Other;
     };
 
     RequestRegistry(Stores &stores, ApiClient &apiClient);
 
     /// Returns the new request id.
-    QString registerNewRequest(RequestObject request, const QString &frame = {});
+    QString registerNewRequest(RequestObject request, Effect effect = Effect::Other, const QString &frame = {});
     /// Sends the request, which ends its waiting.
     void apiRequest(const QString &mUid, bool isSigned = false);
 
@@ -47,6 +50,9 @@ public:
     void settle(const QString &mUid, const std::function<void()> &handleAnswer);
     /// No answer follows.
     void cancel(const QString &mUid);
+    /// The guest has stopped waiting. A request that changes the venue's order is not cancelled, since it may have
+    /// reached the venue: its answer is handled when it comes.
+    void cancelWait(const QString &mUid);
     void cancelIf(const std::function<bool(const Entry &)> &condition);
     /// For a new start, which only held push messages outlive. Answers that are still out will arrive all the same.
     void forgetAllButHeld();

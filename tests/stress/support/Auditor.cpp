@@ -30,8 +30,7 @@ Auditor::Auditor(Journey &journey, const RandomGuest &guest)
 void Auditor::check()
 {
     if (!m_watchedApp) {
-        m_watchedApp = &m_journey.app();
-        connect(&m_journey.app().dispatcher(), &MainEventDispatcher::command, this, &Auditor::noteCommand);
+        watch(m_journey.app());
     }
     DemoServer &server = m_journey.server;
     for (const Request &request : server.requests()) {
@@ -43,12 +42,43 @@ void Auditor::check()
     server.clearRequests();
 
     QVERIFY(server.orders().placed().size() <= ordersReceived());
-    QVERIFY(ordersReceived() <= m_confirmations);
+    // Pressing Send again while the order is under way only shows its wait box: it confirms no second order.
+    QVERIFY(ordersReceived() <= m_confirmed.size());
+    for (const Order &placed : server.orders().placed()) {
+        QVERIFY2(heardOf(placed) != Heard::Nothing, "An order was placed of which the guest has heard nothing");
+    }
     for (const QString &complaint : server.malformedRequests()) {
         // A late answer may end the order while a menu about it is open; its buttons then ask without a number.
         QVERIFY2(complaint.endsWith("orderId is missing"), qUtf8Printable(complaint));
     }
     checkBasket();
+}
+
+Auditor::PlacedOrders Auditor::placedOrders() const
+{
+    PlacedOrders counts;
+    for (const Order &placed : m_journey.server.orders().placed()) {
+        switch (heardOf(placed)) {
+        case Heard::Told:
+            ++counts.told;
+            break;
+        case Heard::UnderWay:
+            ++counts.underWay;
+            break;
+        default:
+            ++counts.closed;
+        }
+    }
+    return counts;
+}
+
+void Auditor::watch(Main &app)
+{
+    m_watchedApp = &app;
+    ++m_launches;
+    connect(&app.dispatcher(), &MainEventDispatcher::command, this, &Auditor::noteCommand);
+    // Connected after the app's own handler, so the answer has been dealt with when it comes here.
+    connect(&app.services().apiClient, &ApiClient::apiEvent, this, &Auditor::noteAnswer);
 }
 
 // The app has handled the command by now. The guest has confirmed an order when a tap on one of the buttons that send
@@ -60,7 +90,29 @@ void Auditor::noteCommand(const MainEvent &command)
     const BusyFrame &waitBox = m_journey.screens().RootBusy;
     if (sends && m_guest.isTouching() && waitBox.isVisible()) {
         ++m_confirmations;
-        m_confirmed.insert(waitBox.frameData().mUid);
+        m_confirmed.insert(waitBox.frameData().mUid, m_launches);
+    }
+}
+
+// The guest hears of an order by its number, in the message that it is sent or as the order that the payment steps
+// are about, or by the menu that offers to send it again.
+void Auditor::noteAnswer(const ApiClientEvent &event)
+{
+    Main &app = m_journey.app();
+    if (event.request.method != u"CreateOrder" || app.services().registry.find(event.mUid)) {
+        return;
+    }
+    const Screens &screens = app.screens();
+    const QString number = event.data.data["item"]["orderId"].toVariant().toString();
+    const bool toldNumber = !number.isEmpty()
+        && ((screens.RootAlert.isVisible() && screens.RootAlert.message().contains("№" + number))
+            || QString(app.stores().order.data.orderId) == number);
+    const bool offersRepeat = screens.RootButtonsMenu.isVisible()
+        && std::ranges::any_of(screens.RootButtonsMenu.frameData().buttons, [](const MenuButtonObject &button) {
+                                  return button.operation == u"SEND_REQUEST_AGAIN" && button.data == "CreateOrder";
+                              });
+    if (toldNumber || offersRepeat) {
+        m_told.insert(event.mUid);
     }
 }
 
@@ -80,6 +132,18 @@ void Auditor::checkOrder(const Request &request)
         sum += hundredths(product["price"].toVariant()) * product["amount"].toInt();
     }
     QCOMPARE(hundredths(request.data["order"]["appPriceWODiscount"].toVariant()), sum);
+}
+
+Auditor::Heard Auditor::heardOf(const Order &placed) const
+{
+    const QString mUid = placed.request["mUid"].toString();
+    if (m_told.contains(mUid)) {
+        return Heard::Told;
+    }
+    if (m_confirmed.value(mUid) != m_launches) {
+        return Heard::Closed;
+    }
+    return m_journey.app().services().registry.find(mUid) ? Heard::UnderWay : Heard::Nothing;
 }
 
 void Auditor::checkBasket()

@@ -1,17 +1,21 @@
 #pragma once
 
+#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 
 class Journey;
+class Main;
 class RandomGuest;
+struct ApiClientEvent;
 struct MainEvent;
+struct Order;
 struct Request;
 
-/// Checks, from outside, what must hold after every step: no order that the guest has not confirmed, none twice, and
-/// sums that equal their lines.
+/// Checks, from outside, what must hold after every step: no order that the guest has not confirmed, none twice, none
+/// placed of which the guest never hears, and sums that equal their lines.
 class Auditor : public QObject
 {
 public:
@@ -25,19 +29,33 @@ public:
     int ordersReceived() const { return static_cast<int>(m_received.size()); }
     /// How many requests of each name have reached the server.
     const QMap<QString, int> &requests() const { return m_requests; }
+    /// Of the orders that the server has placed: the guest saw the number or the error menu of `told`; the answer of
+    /// `underWay` is still to come; `closed` were under way when the app was closed.
+    struct PlacedOrders {
+        int told = 0;
+        int underWay = 0;
+        int closed = 0;
+    };
+    PlacedOrders placedOrders() const;
 
 private:
+    void watch(Main &app);
     void noteCommand(const MainEvent &command);
+    void noteAnswer(const ApiClientEvent &event);
     void checkOrder(const Request &request);
+    enum class Heard { Told, UnderWay, Closed, Nothing };
+    Heard heardOf(const Order &placed) const;
     void checkBasket();
 
     Journey &m_journey;
     const RandomGuest &m_guest;
     QPointer<QObject> m_watchedApp;
+    int m_launches = 0;
     int m_confirmations = 0;
-    // Ids of CreateOrder requests.
-    QSet<QString> m_confirmed;
+    // Ids of CreateOrder requests; the confirmed ones with the launch of the app in which they were confirmed.
+    QHash<QString, int> m_confirmed;
     QSet<QString> m_received;
     QSet<QString> m_accepted;
+    QSet<QString> m_told;
     QMap<QString, int> m_requests;
 };

@@ -96,7 +96,9 @@ void RandomGuest::act()
 {
     const Screens &screens = m_journey.screens();
     const QSize size = m_journey.window()->size();
-    if ((screens.RootBusy.isVisible() || screens.RootIndicator.isVisible()) && m_dice.chance(0.8)) {
+    if (screens.RootBusy.isVisible() && m_dice.chance(0.05)) {
+        giveUpWaiting();
+    } else if ((screens.RootBusy.isVisible() || screens.RootIndicator.isVisible()) && m_dice.chance(0.8)) {
         wait();
     } else if (m_dice.chance(0.01)) {
         meetSurprise();
@@ -254,6 +256,13 @@ void RandomGuest::meetSurprise()
         note("close the app");
         m_journey.window()->close();
     }
+}
+
+void RandomGuest::giveUpWaiting()
+{
+    const QList<Target> targets = Target::allIn(*m_journey.window(), m_dice);
+    const auto cancel = std::ranges::find(targets, QString("RootBusy/cancel"), &Target::path);
+    cancel != targets.end() ? tap(*cancel) : wait();
 }
 
 void RandomGuest::wait()

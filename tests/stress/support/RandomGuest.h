@@ -41,6 +41,7 @@ private:
     void typeInto(const QString &field);
     QString textFor(const QString &field);
     void meetSurprise();
+    void giveUpWaiting();
     void wait();
     void note(const QString &what);
 
