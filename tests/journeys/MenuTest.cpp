@@ -135,6 +135,7 @@ private Q_SLOTS:
 
         const QString ukha = page + "/dish:ukha/";
         guest.see(ukha + "oldPrice", "520 ₽.");
+        QCOMPARE(guest.find(ukha + "add")->property("round").toDouble(), 0); // A dish's buttons are plain rectangles.
         guest.tap(ukha + "add");
         guest.see(ukha + "count", "1");
         guest.tap(ukha + "plus");

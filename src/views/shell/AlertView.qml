@@ -86,6 +86,7 @@ OverlaySkin {
         required property string name
 
         visible: name !== ""
+        round: Resizer.value(20)
         colors: "RootAlert.button"
         text: Translates.hashToText(name)
     }

@@ -59,6 +59,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Resizer.value(20)
         width: view.width / 2
+        round: Resizer.value(20)
         colors: "RootNotify.button"
         fontSize: "add"
         text: view.frame.caption
