@@ -16,7 +16,7 @@ Rectangle {
         id: content
 
         x: Resizer.value(15)
-        y: Resizer.value(15)
+        y: Resizer.value(5)
         width: view.width - 2 * x
         maximumHeight: view.height - Resizer.value(120) - y
         spacing: Resizer.value(10)
