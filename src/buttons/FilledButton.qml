@@ -4,8 +4,8 @@ import QtQuick
 RippleArea {
     id: button
 
-    // The diameter of the corners, in pixels.
-    property real round: Resizer.value(20)
+    // The diameter of the corners, in pixels; a plain rectangle unless it is given.
+    property real round: 0
 
     radius: round / 2
     opacity: enabled ? 1 : 0.4

@@ -1,13 +1,14 @@
 import QtQuick
 import Venue.Controls
 
-// One way of payment: its mark, its name and its logo.
+// One way of payment: its mark, its name and its logo, in a row.
 ChoiceArea {
     id: button
 
     property alias text: label.text
     property alias logo: logo.source
     property alias fontSize: label.size
+    readonly property real gap: Resizer.value(20)
 
     RadioMark {
         id: mark
@@ -19,10 +20,11 @@ ChoiceArea {
     Label {
         id: label
 
+        objectName: "name"
         anchors.left: mark.right
-        anchors.right: logo.left
-        anchors.margins: Resizer.value(20)
+        anchors.leftMargin: button.gap
         anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(implicitWidth, button.width - mark.width - logo.width - 2 * button.gap)
         maximumLineCount: 1
         color: button.fontColor
     }
@@ -30,7 +32,9 @@ ChoiceArea {
     Picture {
         id: logo
 
-        anchors.right: parent.right
+        objectName: "logo"
+        anchors.left: label.right
+        anchors.leftMargin: button.gap
         width: 2.5 * height
         height: parent.height
     }

@@ -176,6 +176,10 @@ private Q_SLOTS:
         guest.checkOut(1);
         guest.putInBasket("pumpkin-soup");
         guest.screenshot("order-blank");
+        // A pay row reads from the left: its mark, its name and its logo.
+        for (const QString row : {"RootOrder/pay:1/", "RootOrder/pay:2/"}) {
+            QCOMPARE(guest.rect(row + "logo").left(), guest.rect(row + "name").right() + 20 * guest.unit());
+        }
         guest.fillIn(0);
         guest.fill("RootOrder/entrance", "2");
         guest.fill("RootOrder/floor", "3");

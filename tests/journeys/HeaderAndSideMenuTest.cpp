@@ -2,6 +2,8 @@
 
 #include <QJsonArray>
 
+#include <tuple>
+
 namespace {
 
 /// Those of the names that show below `parent`, joined by blanks.
@@ -41,6 +43,8 @@ private Q_SLOTS:
         guest.tap("RootHeader/basket");
         guest.see("RootHeader/title", "Корзина");
         QCOMPARE(headerButtons(guest), "back options");
+        // The title keeps clear of where the clear-basket button would be.
+        QVERIFY(!guest.screens().RootHeader.isTitleWide());
         guest.tap("RootHeader/back");
 
         guest.openSection("soups");
@@ -55,15 +59,16 @@ private Q_SLOTS:
         guest.see("RootAlert/message", "очистить корзину");
         guest.screenshot("header-bucket");
 
-        const std::pair<QString, QString> others[] = {
-            {"RootOrder", "back options"},
-            {"RootApp", "back options"},
-            {"RootSearch", "back"},
-            {"RootPay", "options"},
+        const std::tuple<QString, QString, bool> others[] = {
+            {"RootOrder", "back options", true},
+            {"RootApp", "back options", true},
+            {"RootSearch", "back", false},
+            {"RootPay", "options", false},
         };
-        for (const auto &[page, buttons] : others) {
+        for (const auto &[page, buttons, wideTitle] : others) {
             guest.screens().RootHeader.setTitle("RootHeader.title." + page);
             QCOMPARE(headerButtons(guest), buttons);
+            QCOMPARE(guest.screens().RootHeader.isTitleWide(), wideTitle);
         }
     }
 

@@ -198,6 +198,51 @@ private Q_SLOTS:
         guest.tap("RootPlace/tab:3");
         awaitPicture(guest, "tile:gallery-hall/picture");
     }
+
+    void theTabsShowWhereTheyStandWhileTheyScroll()
+    {
+        Journey guest;
+        QJsonObject pictures;
+        QJsonObject news;
+        for (int number = 10; number < 40; ++number) {
+            const QString id = QString::number(number);
+            pictures[id] =
+                QJsonObject{{"Id", id}, {"dh_preview", "gallery-house-small"}, {"dh_standard", "gallery-house"}};
+            news[id] = QJsonObject{{"id", id}, {"name", "news-honey_name"}};
+        }
+        // Enough of each that every tab scrolls, also on a tall screen.
+        Package &venue = guest.server.venue();
+        venue.setValue({"modules", "A", "elements"}, pictures);
+        venue.setValue({"news"}, news);
+        venue.setValue({"translates", "ru_RU", "venue_text"}, QString("Щи да каша. ").repeated(200));
+        guest.start();
+        const std::pair<int, QString> tabs[] = {{1, "about"}, {2, "cards"}, {3, "gallery"}};
+        for (const auto &[tab, page] : tabs) {
+            const QString indicator = "RootPlace/" + page + "/indicator";
+            guest.tap(QString("RootPlace/tab:%1").arg(tab));
+            const QQuickItem *scroller = guest.see("RootPlace/" + page);
+            QVERIFY(scroller);
+            QVERIFY2(!guest.shows(indicator), qPrintable(page));
+
+            // A finger that has moved the page and still holds it.
+            const QPoint from = scroller->mapToScene({scroller->width() / 2, scroller->height() * 0.8}).toPoint();
+            const QPoint by(0, -scroller->height() / 3);
+            QTest::touchEvent(guest.window(), guest.finger()).press(0, from);
+            for (int step = 1; step <= 10; ++step) {
+                QTest::touchEvent(guest.window(), guest.finger()).move(0, from + by * step / 10);
+                guest.drawNow();
+            }
+            guest.waitFor([&] { return guest.shows(indicator) && guest.find(indicator)->opacity() == 1; }, indicator);
+            if (const QQuickItem *bar = guest.find(indicator)) {
+                const QRectF shown = bar->mapRectToScene(bar->boundingRect());
+                const QRectF area = scroller->mapRectToScene(scroller->boundingRect());
+                QVERIFY2(area.contains(shown) && shown.right() > area.right() - shown.width(), qPrintable(page));
+            }
+            guest.screenshot("scrolling-" + page);
+            QTest::touchEvent(guest.window(), guest.finger()).release(0, from + by);
+            guest.seeNo(indicator);
+        }
+    }
 };
 
 JOURNEY_MAIN(HomeTest)

@@ -135,8 +135,16 @@ private Q_SLOTS:
 
         const QString ukha = page + "/dish:ukha/";
         guest.see(ukha + "oldPrice", "520 ₽.");
+        const QRectF add = guest.rect(ukha + "add");
+        QCOMPARE(guest.find(ukha + "add")->property("round").toDouble(), 0); // A dish's buttons are plain rectangles.
         guest.tap(ukha + "add");
         guest.see(ukha + "count", "1");
+        // The badge stands at the texts' left edge, and the buttons keep their place after it.
+        const QRectF badge = guest.rect(ukha + "count");
+        QCOMPARE(badge.left(), guest.rect(ukha + "title").left());
+        QCOMPARE_LT(badge.right(), add.left());
+        QCOMPARE(guest.rect(ukha + "minus").left(), add.left());
+        QCOMPARE(guest.rect(ukha + "plus").right(), add.right());
         guest.tap(ukha + "plus");
         guest.see(ukha + "price", "880 ₽");
         QCOMPARE(guest.text(ukha + "oldPrice"), "");

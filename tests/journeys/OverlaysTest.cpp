@@ -49,6 +49,7 @@ private Q_SLOTS:
         };
         box.setFrameData(question);
         guest.see("RootAlert/closed", "Продолжить оформление заказа?");
+        QCOMPARE(guest.find("RootAlert/button1")->property("round").toDouble(), 20 * guest.unit());
         guest.screenshot("alert");
         guest.tapAt("RootAlert/backdrop", BESIDE_THE_PANEL);
         guest.tap("RootAlert/button2");

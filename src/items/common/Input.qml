@@ -65,7 +65,6 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: Resizer.value(10)
         opacity: input.editing ? 1 : 0.8
         color: Theme.color("input.bg")
         border.color: Theme.color(input.field.error ? "input.error" : "input.border")
@@ -112,8 +111,9 @@ Item {
         id: editor
 
         anchors.fill: parent
+        anchors.margins: 3
         anchors.leftMargin: Resizer.value(28) + title.width
-        anchors.rightMargin: Resizer.value(input.field.clickable ? 42 : 10)
+        anchors.rightMargin: arrow.width + arrow.anchors.rightMargin + 3
         opacity: input.editing ? 1 : 0
         clip: input.editing
         enabled: input.field.editable
@@ -145,17 +145,21 @@ Item {
         visible: !input.editing
         verticalAlignment: Text.AlignVCenter
         maximumLineCount: 1
-        fontSizeMode: Text.Fit
-        minimumPixelSize: Theme.fontSize("sMiddle")
         text: input.field.maskedInput
         color: editor.color
     }
 
+    // 15 units wide, and as high as the picture would be at 20.
     Picture {
+        id: arrow
+
+        readonly property bool shown: String(input.selector) !== "" || input.field.clickable
+
         anchors.right: parent.right
-        anchors.rightMargin: Resizer.value(16)
-        width: Resizer.value(20)
-        height: parent.height
+        anchors.rightMargin: shown ? Resizer.value(10) : 0
+        anchors.verticalCenter: parent.verticalCenter
+        width: shown ? Resizer.value(15) : 0
+        height: ready ? Resizer.value(20) * aspectRatio : parent.height
         source: input.selector
         fallback: input.field.clickable ? Embedded.input_arrow : ""
     }

@@ -27,7 +27,7 @@ Item {
         readonly property real gap: Resizer.value(16)
 
         x: Resizer.value(30)
-        width: controls.x - x
+        width: controls.x - x - gap
         height: parent.height
 
         Line {
@@ -68,7 +68,6 @@ Item {
         height: Resizer.value(68)
         offer: panel.offer
         colors: "RootItem"
-        countFirst: true
         onAdd: panel.add()
         onRemove: panel.remove()
     }

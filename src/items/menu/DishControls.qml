@@ -2,7 +2,8 @@ import QtQuick
 import Venue.Controls
 import Venue.Items
 
-// The add button of a dish, or minus and plus in its place, and the count badge after it.
+// The count badge of a dish, and after it the add button or minus and plus in its place.
+// The buttons keep their place whether the badge shows or not.
 Item {
     id: controls
 
@@ -10,40 +11,17 @@ Item {
     // The style that holds `counter`, `button` and `button2`.
     property string colors: "RootItems.item"
     property real buttonWidth: Resizer.value(220)
-    // Puts the badge before the buttons.
-    property bool countFirst: false
+    // The badge, with room for it to widen, and the gap after it.
+    readonly property real countRoom: Resizer.value(64)
 
     signal add
     signal remove
 
-    implicitWidth: buttonWidth + Resizer.value(80)
+    implicitWidth: countRoom + buttonWidth
     implicitHeight: Resizer.value(60)
-
-    TextButton {
-        id: addButton
-
-        objectName: "add"
-        x: controls.countFirst ? controls.width - width : 0
-        width: controls.buttonWidth
-        height: parent.height
-        visible: !controls.offer.stepping
-        colors: controls.colors + ".button"
-        fontSize: "add"
-        text: Translates.hashToText("RootItems.item.button.title.basket")
-        onClicked: controls.add()
-    }
-
-    Stepper {
-        anchors.fill: addButton
-        visible: controls.offer.stepping
-        colors: controls.colors + ".button2"
-        onMinus: controls.remove()
-        onPlus: controls.add()
-    }
 
     Item {
         objectName: "count"
-        x: (controls.countFirst ? 0 : addButton.width) + Resizer.value(16)
         anchors.verticalCenter: parent.verticalCenter
         width: simple.width
         height: simple.height
@@ -62,5 +40,27 @@ Item {
             colors: simple.colors
             text: simple.text
         }
+    }
+
+    TextButton {
+        id: addButton
+
+        objectName: "add"
+        x: controls.countRoom
+        width: controls.buttonWidth
+        height: parent.height
+        visible: !controls.offer.stepping
+        colors: controls.colors + ".button"
+        fontSize: "add"
+        text: Translates.hashToText("RootItems.item.button.title.basket")
+        onClicked: controls.add()
+    }
+
+    Stepper {
+        anchors.fill: addButton
+        visible: controls.offer.stepping
+        colors: controls.colors + ".button2"
+        onMinus: controls.remove()
+        onPlus: controls.add()
     }
 }

@@ -118,6 +118,7 @@ FrameSkin {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: view.compact ? view.margin / 2 : view.margin
             width: 0.6 * parent.width
+            round: Resizer.value(20)
             colors: "RootOrder.button"
             fontSize: "big"
             text: Translates.hashToText("RootOrder.button.title.send")

@@ -12,6 +12,10 @@ ScrollerSkin {
     objectName: "about"
     contentHeight: column.height
 
+    ScrollIndicator {
+        scroller: page
+    }
+
     Column {
         id: column
 

@@ -25,4 +25,8 @@ GridView {
         onClicked: page.frame.gallery.open(record.pictureId)
         onFailed: page.frame.gallery.drop(record.preview)
     }
+
+    ScrollIndicator {
+        scroller: page
+    }
 }

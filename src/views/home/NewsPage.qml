@@ -16,8 +16,6 @@ Item {
 
         objectName: "cards"
         anchors.fill: parent
-        anchors.leftMargin: spacing
-        anchors.rightMargin: spacing
         topMargin: spacing
         bottomMargin: spacing
         spacing: Resizer.value(30)
@@ -26,8 +24,13 @@ Item {
         delegate: News {
             required property int index
 
-            width: list.width
+            x: list.spacing
+            width: list.width - 2 * x
             onClicked: page.frame.openNews(record.newsId)
+        }
+
+        ScrollIndicator {
+            scroller: list
         }
     }
 

@@ -23,7 +23,7 @@ OverlaySkin {
             width: 0.75 * view.width
             topPadding: Resizer.value(30)
             bottomPadding: topPadding
-            spacing: Resizer.value(30)
+            spacing: Resizer.value(15)
 
             DialogTitle {
                 id: title
@@ -36,13 +36,14 @@ OverlaySkin {
             ScrollColumn {
                 width: parent.width
                 maximumHeight: Math.min(0.6 * view.height + Resizer.value(140), view.height - Resizer.value(140))
-                    - title.height - buttons.height - Resizer.value(120)
+                    - title.height - buttons.height - 2 * (content.topPadding + content.spacing)
                 visible: view.frame.message !== "" || view.frame.addText1 !== ""
-                spacing: Resizer.value(20)
+                spacing: content.spacing
 
                 Label {
                     objectName: "message"
                     width: parent.width
+                    topPadding: Resizer.value(15)
                     visible: text !== ""
                     horizontalAlignment: Text.AlignHCenter
                     color: Theme.color("RootAlert.fontMessage")
@@ -63,6 +64,7 @@ OverlaySkin {
                 id: buttons
 
                 anchors.horizontalCenter: parent.horizontalCenter
+                topPadding: Resizer.value(15)
                 spacing: Resizer.value(30)
 
                 AnswerButton {
@@ -86,6 +88,7 @@ OverlaySkin {
         required property string name
 
         visible: name !== ""
+        round: Resizer.value(20)
         colors: "RootAlert.button"
         text: Translates.hashToText(name)
     }

@@ -42,6 +42,7 @@ OverlaySkin {
             anchors.top: message.bottom
             anchors.topMargin: Resizer.value(20)
             width: Resizer.value(320)
+            round: Resizer.value(20)
             colors: "RootBusy.button"
             fontSize: "add"
             text: Translates.hashToText("RootBusy.button.title.cancel")

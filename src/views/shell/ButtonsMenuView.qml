@@ -52,6 +52,7 @@ OverlaySkin {
                     objectName: record.operation
                     x: (content.width - width) / 2
                     width: 0.625 * view.width
+                    round: Resizer.value(20)
                     colors: "RootButtonsMenu.button"
                     text: Translates.hashToText(record.text)
                     onClicked: view.frame.press(index)

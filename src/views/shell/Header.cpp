@@ -45,7 +45,7 @@ Header::Buttons Header::buttonsFor(const QString &title) const
         return {.back = true, .options = true, .bucket = m_basket.totalAmount() > 0};
     }
     if (title == u"RootHeader.title.RootOrder" || title == u"RootHeader.title.RootApp") {
-        return {.back = true, .options = true};
+        return {.back = true, .options = true, .wideTitle = true};
     }
     if (title == u"RootHeader.title.RootSearch") {
         return {.back = true};

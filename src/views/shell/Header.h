@@ -34,7 +34,7 @@ public:
 
     bool isTitleShown() const { return logo() != u"headerLogo"; }
     bool isTitleCentered() const { return !(canBack() && hasOptions()); }
-    bool isTitleWide() const { return !isTitleCentered() && !hasBasket() && !hasBucket(); }
+    bool isTitleWide() const { return m_buttons.wideTitle; }
     QString logo() const;
     bool canBack() const { return m_buttons.back; }
     bool hasOptions() const { return m_buttons.options; }
@@ -59,6 +59,7 @@ private:
         bool options = false;
         bool basket = false;
         bool bucket = false; ///< Empties the basket.
+        bool wideTitle = false; ///< The title may run on to the right edge: no button is ever shown there.
     };
 
     Buttons buttonsFor(const QString &title) const;

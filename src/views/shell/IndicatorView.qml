@@ -77,6 +77,7 @@ Rectangle {
 
     component WayOn: TextButton {
         width: Resizer.value(270)
+        round: Resizer.value(20)
         colors: "RootIndicator.button"
     }
 }

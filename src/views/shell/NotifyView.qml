@@ -16,7 +16,7 @@ Rectangle {
         id: content
 
         x: Resizer.value(15)
-        y: Resizer.value(15)
+        y: Resizer.value(5)
         width: view.width - 2 * x
         maximumHeight: view.height - Resizer.value(120) - y
         spacing: Resizer.value(10)
@@ -59,6 +59,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Resizer.value(20)
         width: view.width / 2
+        round: Resizer.value(20)
         colors: "RootNotify.button"
         fontSize: "add"
         text: view.frame.caption

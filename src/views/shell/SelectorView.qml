@@ -31,6 +31,7 @@ OverlaySkin {
                     objectName: "number:" + text
                     width: Resizer.value(100)
                     height: width
+                    round: Resizer.value(20)
                     enabled: modelData
                     colors: "RootSelector.button2"
                     text: index + 1
@@ -44,6 +45,7 @@ OverlaySkin {
             x: Resizer.value(125)
             y: Resizer.value(280)
             width: Resizer.value(250)
+            round: Resizer.value(20)
             colors: "RootSelector.button"
             text: Translates.hashToText("RootSelector.button.title.close")
             onClicked: view.frame.close()

@@ -51,6 +51,7 @@ OverlaySkin {
             x: parent.width / 4
             y: Resizer.value(300)
             width: parent.width / 2
+            round: Resizer.value(20)
             colors: "RootTimePicker.button"
             text: Translates.hashToText("RootTimePicker.button,title.ok")
             onClicked: view.frame.accept()

@@ -102,6 +102,12 @@ QQuickItem *Driver::find(const QString &path) const
     return findAll(path).value(0);
 }
 
+QRectF Driver::rect(const QString &path) const
+{
+    const QQuickItem *item = find(path);
+    return item ? sceneRect(item) : QRectF();
+}
+
 QString Driver::text(const QString &path) const
 {
     QQuickItem *root = find(path);

@@ -33,6 +33,10 @@ public:
     bool shows(const QString &path) const { return find(path) != nullptr; }
     /// All visible texts at and below the item, one a line.
     QString text(const QString &path) const;
+    /// Where the item lies in the window; empty when it does not show.
+    QRectF rect(const QString &path) const;
+    /// One unit of the layout, which is 720 units wide, in pixels.
+    double unit() const { return m_window ? m_window->width() / 720.0 : 0; }
 
     bool waitFor(const std::function<bool()> &condition, const QString &what, Caller caller = {});
     QQuickItem *see(const QString &path, Caller caller = {});
