@@ -19,7 +19,10 @@ Rectangle {
     radius: width / 2
     visible: scroller.visibleArea.heightRatio < 1
     opacity: active ? 1 : 0
-    color: "#80808080"
+    // Grey with a light rim, so that it shows on a light page and on pictures alike.
+    color: "#b0707070"
+    border.width: 1
+    border.color: "#80ffffff"
 
     Behavior on opacity {
         NumberAnimation {
