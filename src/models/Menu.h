@@ -4,7 +4,9 @@
 
 #include <QStringList>
 
+#include <array>
 #include <optional>
+#include <string_view>
 
 // The menu tree. Names and descriptions are text keys; `dh_preview` and `dh_standard` are picture ids.
 
@@ -52,6 +54,14 @@ struct ElementObject {
     bool hasModifiers = false;
 
     qsizetype variantCount() const { return multiple ? multiple->size() : 0; }
+
+    /// The venue data's name of each food value.
+    static constexpr std::array<std::pair<std::string_view, WrittenNumber ElementObject::*>, 4> FOOD_VALUES{{
+        {"fiberAmount", &ElementObject::fiberAmount},
+        {"fatAmount", &ElementObject::fatAmount},
+        {"carbohydrateAmount", &ElementObject::carbohydrateAmount},
+        {"energyAmount", &ElementObject::energyAmount},
+    }};
 };
 
 /// What one section lists. The entries belong to the venue document and last as long as it is held.

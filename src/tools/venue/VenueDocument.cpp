@@ -112,12 +112,7 @@ void readMenu(VenueDocument &document, const JsonNode &root)
 void readFoodValueTexts(OrderedTable<ElementObject> &elements, simdjson::padded_string_view json)
 {
     using namespace simdjson;
-    constexpr std::array<std::pair<std::string_view, WrittenNumber ElementObject::*>, 4> foodValues{{
-        {"fiberAmount", &ElementObject::fiberAmount},
-        {"fatAmount", &ElementObject::fatAmount},
-        {"carbohydrateAmount", &ElementObject::carbohydrateAmount},
-        {"energyAmount", &ElementObject::energyAmount},
-    }};
+    constexpr auto &foodValues = ElementObject::FOOD_VALUES;
     ondemand::parser parser;
     ondemand::document document;
     ondemand::object dishes;
@@ -140,7 +135,8 @@ void readFoodValueTexts(OrderedTable<ElementObject> &elements, simdjson::padded_
             if (field.unescaped_key().get(key) != SUCCESS || field.value().type().get(type) != SUCCESS) {
                 return;
             }
-            const auto found = std::ranges::find(foodValues, key, &decltype(foodValues)::value_type::first);
+            const auto found =
+                std::ranges::find(foodValues, key, &std::ranges::range_value_t<decltype(foodValues)>::first);
             if (std::string_view token; found != foodValues.end() && type == ondemand::json_type::number
                 && field.value().raw_json_token().get(token) == SUCCESS) {
                 (dish->*found->second).text = JsonNode::toString(token).trimmed();

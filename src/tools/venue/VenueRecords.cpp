@@ -120,7 +120,7 @@ SectionObject VenueRecords::section(const QString &key, const JsonNode &node)
 ElementObject VenueRecords::element(const QString &key, const JsonNode &node)
 {
     const JsonNode priceFrom = node["priceFrom"];
-    return {
+    ElementObject dish{
         .id = idOrKey(node["id"], key),
         .externalId = node["externalId"].idUnlessZero(),
         .section_id = node["section_id"].id(),
@@ -132,14 +132,14 @@ ElementObject VenueRecords::element(const QString &key, const JsonNode &node)
         .dh_preview = node["dh_preview"].text(),
         .dh_standard = node["dh_standard"].text(),
         .weight = node["weight"].number(),
-        .fiberAmount = node["fiberAmount"].writtenNumber(),
-        .fatAmount = node["fatAmount"].writtenNumber(),
-        .carbohydrateAmount = node["carbohydrateAmount"].writtenNumber(),
-        .energyAmount = node["energyAmount"].writtenNumber(),
         .multiple = node["multiple"].texts(),
         .recomItem = node["recomItem"].text(),
         .recomDescription = node["recomDescription"].text(),
     };
+    for (const auto &[name, value] : ElementObject::FOOD_VALUES) {
+        dish.*value = node[name].writtenNumber();
+    }
+    return dish;
 }
 
 QList<ModifierBranchObject> VenueRecords::modifierTree(const JsonNode &node)
