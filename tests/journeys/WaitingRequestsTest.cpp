@@ -219,20 +219,42 @@ private Q_SLOTS:
         QVERIFY(guest.stores().order.data.orderId.isEmpty());
     }
 
-    void aRequestWithoutATokenIsNotRenewed()
+    void aRequestThatWasNotSignedIsNotRenewed_data()
     {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<bool>("signedIn");
+        QTest::newRow("an address, not signed in") << "SaveAddress" << false;
+        QTest::newRow("a push message, not signed in") << "getPushMessageData" << false;
+        QTest::newRow("a push message, signed in") << "getPushMessageData" << true;
+        QTest::newRow("the push token, signed in") << "saveUserToken" << true;
+    }
+
+    /// The push requests carry the push token in a field that a signed request gives the sign-in token.
+    void aRequestThatWasNotSignedIsNotRenewed()
+    {
+        QFETCH(QString, method);
+        QFETCH(bool, signedIn);
         Journey guest;
-        startOnline(guest);
-        guest.server.faults().always("SaveAddress", Fault::refuse("s152"));
-        guest.putInBasket("borscht");
-        sendOrder(guest, PaySystemObject::Cash, DeliverySystemObject::Courier);
-        guest.see("RootAlert/message", "заказ №5001 успешно");
-        guest.awaitAnswer("SaveAddress");
-        QCOMPARE(guest.server.last("SaveAddress").data["token"], "");
-        QCOMPARE(guest.server.count("RefreshToken"), 0);
-        QVERIFY(!guest.app().services().registry.findMethod("SaveAddress"));
+        signedIn ? startSignedIn(guest) : startOnline(guest);
+        const QString signInToken = guest.stores().user.authToken;
+        guest.server.faults().always(method, Fault::refuse("s152"));
+        if (method == u"SaveAddress") {
+            guest.putInBasket("borscht");
+            sendOrder(guest, PaySystemObject::Cash, DeliverySystemObject::Courier);
+            guest.see("RootAlert/message", "заказ №5001 успешно");
+        } else if (method == u"saveUserToken") {
+            Q_EMIT guest.platform.push.tokenReceived("new-token");
+        } else {
+            Q_EMIT guest.platform.push.notificationReceived({{"params", "2"}});
+        }
+        guest.awaitAnswer(method);
+
+        const RequestRegistry &registry = guest.app().services().registry;
+        QVERIFY(!registry.findMethod("RefreshToken") && !registry.findMethod(method));
+        QCOMPARE(guest.stores().user.authToken, signInToken);
         QVERIFY(!guest.screens().RootAuth.isVisible());
         QVERIFY(!guest.shows("RootMessenger"));
+        QCOMPARE(guest.server.count("RefreshToken"), 0);
     }
 
     void anExpiredTokenIsRefreshedOnce_data()

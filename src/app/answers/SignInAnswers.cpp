@@ -108,7 +108,7 @@ void SignInAnswers::tokenExpired(const ApiClientEvent &event)
     if (!entry || event.request.method == u"DeleteToken") {
         return; // Nothing is left to do, and a guest who has signed out is not to be asked to sign in.
     }
-    if (Json::text(event.request.data["token"]).isEmpty()) {
+    if (!RequestRegistry::carriedSignIn(event.request)) {
         // There is nothing to renew, and a guest who has not signed in is not to be asked to.
         m_handler.giveUp(event);
         return;
@@ -126,8 +126,8 @@ void SignInAnswers::tokenExpired(const ApiClientEvent &event)
     if (registry.findMethod("RefreshToken")) {
         return;
     }
-    const bool refreshedMeanwhile = event.request.data["isSigned"].toBool() && !m_stores.user.authToken.isEmpty()
-        && event.request.data["token"] != m_stores.user.authToken;
+    const bool refreshedMeanwhile =
+        !m_stores.user.authToken.isEmpty() && event.request.data["token"] != m_stores.user.authToken;
     if (refreshedMeanwhile) {
         registry.resendAfterRefresh();
     } else {

@@ -56,6 +56,11 @@ void RequestRegistry::apiRequest(const QString &mUid, bool isSigned)
     m_apiClient.apiRequest(pending->request);
 }
 
+bool RequestRegistry::carriedSignIn(const RequestObject &request)
+{
+    return request.data["isSigned"].toBool() && !request.data["token"].toString().isEmpty();
+}
+
 void RequestRegistry::sign(RequestObject &request) const
 {
     const User &user = m_stores.user;

@@ -32,6 +32,9 @@ public:
     QString registerNewRequest(RequestObject request, Effect effect = Effect::Other, const QString &frame = {});
     /// Sends the request, which ends its waiting.
     void apiRequest(const QString &mUid, bool isSigned = false);
+    /// Whether the request went out signed with a sign-in token. Only the signature's `token` is that token: the push
+    /// requests carry the device's push token in a field of the same name.
+    static bool carriedSignIn(const RequestObject &request);
 
     /// Good until the registry next changes.
     const Entry *find(const QString &mUid) const;
