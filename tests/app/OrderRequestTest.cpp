@@ -30,8 +30,8 @@ QJsonObject record(const QString &json)
 void fillIn(Stores &stores)
 {
     stores.basket.addElement({.id = "dish", .price = 250, .count = 2});
-    stores.basket.setDiscount(10);
     User &user = stores.user;
+    user.phone = "79990000010";
     user.deliverySystem = DeliverySystemObject::Courier;
     user.deliveryPrice = 150;
     user.paySystem = PaySystemObject::Card;
@@ -70,9 +70,11 @@ private Q_SLOTS:
         const Change oddSum = [](Stores &stores) {
             pickUp(stores);
             stores.basket.clear();
-            stores.basket.setDiscount(50);
+            stores.user.deliveryDiscount = 50;
             stores.basket.addElement({.id = "dish", .price = 899});
         };
+        const Change ownNumbersDiscount = [](Stores &stores) { stores.user.takeServerDiscount("79990000010", 30); };
+        const Change otherNumbersDiscount = [](Stores &stores) { stores.user.takeServerDiscount("7999000001", 30); };
         const Change extras = [](Stores &stores) {
             stores.user.personAmount = 1;
             stores.user.discontCard = "0042";
@@ -82,6 +84,10 @@ private Q_SLOTS:
         row("courier's sums", nothing,
             R"("order.appPriceWODiscount": "500.00", "order.appPaymentAmount": "450.00", "order.discount": 10,
                "order.appSumToPay": "600", "deliveryService": {"deliveryId": 1, "deliveryPrice": 150})");
+        row("personal discount", ownNumbersDiscount,
+            R"("order.appPaymentAmount": "350.00", "order.discount": 30, "order.appSumToPay": "500")");
+        row("another number's discount", otherNumbersDiscount,
+            R"("order.appPaymentAmount": "450.00", "order.discount": 10, "order.appSumToPay": "600")");
         row("listed address", nothing,
             R"("client.cityId": 1, "client.cityName": "Город", "client.areaId": 11, "client.areaName": "Центр",
                "client.streetId": "s1", "client.street": "Главная", "client.house": "5", "client.flat": "")");

@@ -1,5 +1,6 @@
 #include "support/ui/Journey.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -438,8 +439,16 @@ private Q_SLOTS:
         guest.seeDiscountAnnounced();
         const int asked = guest.server.count("GetDiscount");
 
+        // Opened from the basket, the form asks again; an answer that is no news is neither told nor saved.
+        const QString saved = guest.cacheFolder() + "/" + guest.build.PLACE_ID + "/User/user.json";
         guest.back();
+        QVERIFY(QFile::remove(saved));
         guest.tap("RootBasket/checkout");
+        guest.awaitRequest("GetDiscount", asked + 1);
+        guest.awaitAnswer("GetDiscount");
+        QVERIFY(!QFile::exists(saved));
+
+        // Neither the same number again nor coming back from the pickers asks once more.
         guest.enterPhone(QString("7") + Account::regularPhone);
         guest.tap("RootOrder/delivery:2");
         guest.pick("point", 1);
@@ -451,7 +460,28 @@ private Q_SLOTS:
         guest.seeAccepted();
         QCOMPARE(guest.ordered("order")["discount"], 15);
         QCOMPARE(guest.ordered("client")["clientPhone"], QString("7") + Account::regularPhone);
-        QCOMPARE(guest.server.count("GetDiscount"), asked);
+        QCOMPARE(guest.server.count("GetDiscount"), asked + 1);
+    }
+
+    void asksOnceForEachNumber()
+    {
+        Guest guest;
+        guest.checkOut(2);
+        guest.fillIn(0);
+        guest.awaitAnswer("GetDiscount");
+        const int asked = guest.server.count("GetDiscount");
+        const QString regular = QString("7") + Account::regularPhone;
+
+        guest.enterPhone(regular);
+        guest.seeDiscountAnnounced();
+        guest.pickStreet("мир");
+        guest.pick("area", 1);
+        guest.enterPhone("79990000001");
+        guest.enterPhone(regular);
+        guest.see("RootOrder/discountPrice", "15 %");
+        guest.awaitAnswer("GetDiscount");
+        QCOMPARE(guest.server.count("GetDiscount"), asked + 1);
+        QVERIFY(!guest.shows("RootAlert"));
     }
 
     void closingTheSignInKeepsThePersonalDiscount()
@@ -461,25 +491,41 @@ private Q_SLOTS:
         guest.fillIn(0);
         guest.enterPhone(QString("7") + Account::regularPhone);
         guest.seeDiscountAnnounced();
+        guest.awaitAnswer("GetDiscount");
+        const int asked = guest.server.count("GetDiscount");
 
+        // Were the discount asked for again, its answer would not come before the order goes.
+        guest.server.faults().always("GetDiscount", Fault::hold());
         guest.tap("RootHeader/options");
         guest.tap("RootSide/CABINET");
         guest.tap("RootAuth/close");
-        guest.seeDiscountAnnounced();
+        guest.seeNo("RootAuth");
         guest.see("RootOrder/discountPrice", "15 %");
         guest.tap("RootOrder/send");
         guest.seeAccepted();
         QCOMPARE(guest.ordered("order")["discount"], 15);
+        QCOMPARE(guest.server.count("GetDiscount"), asked);
+    }
+
+    void theDiscountIsTheNumbersInTheForm_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<bool>("leaveField");
+        QTest::newRow("shortened, sent at once") << "7999000001" << false;
+        QTest::newRow("shortened, field left") << "7999000001" << true;
+        QTest::newRow("another number, sent before its answer") << "79990000001" << false;
     }
 
     void theDiscountIsTheNumbersInTheForm()
     {
+        QFETCH(QString, other);
+        QFETCH(bool, leaveField);
         Guest guest;
         guest.checkOut(2);
         guest.fillIn(0);
         const QString regular = QString("7") + Account::regularPhone;
 
-        // The answer for a number that the guest has changed since comes too late.
+        // The answer for a number that the guest has changed since is that number's alone.
         guest.awaitAnswer("GetDiscount");
         guest.server.faults().once("GetDiscount", Fault::hold());
         guest.enterPhone("79990000002");
@@ -490,13 +536,18 @@ private Q_SLOTS:
         guest.awaitAnswer("GetDiscount");
         guest.see("RootOrder/discountPrice", "15 %");
 
-        // A number sent before its answer has come goes without the previous number's discount.
-        guest.server.faults().once("GetDiscount", Fault::hold());
-        guest.fill("RootOrder/phone", "79990000001");
+        guest.server.faults().always("GetDiscount", Fault::hold());
+        guest.fill("RootOrder/phone", other);
+        if (leaveField) {
+            guest.press(Qt::Key_Return);
+            guest.seeNo("RootOrder/discountPrice");
+            guest.see("RootOrder/total", "840 ₽");
+        }
         guest.tap("RootOrder/send");
         guest.seeAccepted();
         QCOMPARE(guest.ordered("order")["discount"], 0);
-        QCOMPARE(guest.ordered("client")["clientPhone"], "79990000001");
+        QCOMPARE(guest.ordered("order")["appPaymentAmount"], "840.00");
+        QCOMPARE(guest.ordered("client")["clientPhone"], other);
     }
 };
 

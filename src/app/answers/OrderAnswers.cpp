@@ -73,15 +73,16 @@ void OrderAnswers::orderFailed()
 
 bool OrderAnswers::takeServerDiscount(const RequestObject &request, int percent)
 {
-    // The discount in force belongs to the order's number; the answer for an earlier one comes too late.
-    const QString phone = Json::text(request.data["phone"]);
-    if (phone != m_stores.user.phone) {
+    // Held by the number that was asked for: an answer for an earlier number still belongs to that number only.
+    User &user = m_stores.user;
+    const QString number = Json::text(request.data["phone"]);
+    if (!user.takeServerDiscount(number, std::clamp(percent, 0, 100))) {
         return false;
     }
+    m_stores.basket.setDiscount(user.myDiscount());
     m_services.saved.saveUser();
-    m_stores.user.setServerDiscount(std::clamp(percent, 0, 100), phone);
     m_screens.RootOrder.checkSum();
-    return true;
+    return number == user.phone;
 }
 
 void OrderAnswers::announceDiscount()

@@ -12,7 +12,7 @@ private:
     void orderCreated(const ApiClientEvent &event);
     QString acceptedMessage() const;
     void orderFailed();
-    /// False when the answer is not for the order's number, and changes nothing.
+    /// True when the answer is news, and for the order's number. One that is not news changes nothing.
     bool takeServerDiscount(const RequestObject &request, int percent);
     void announceDiscount();
 

@@ -12,7 +12,11 @@ BasketCommands::BasketCommands(const Context &context, CommandHandler &handler)
     handler.on<BasketEntry>("ROOT_BASKET", "MINUS",
                             [this](const BasketEntry &entry) { m_stores.basket.removeElement(entry); });
     handler.on("ROOT_BASKET", "OPEN", [this] { open(m_screens.RootBasket, "RootHeader.title.RootBasket"); });
-    handler.on("ROOT_BASKET", "CHECKOUT", [this] { open(m_screens.RootOrder, "RootHeader.title.RootOrder"); });
+    handler.on("ROOT_BASKET", "CHECKOUT", [this] {
+        // The form asks once for the number that it shows, and once for each new number.
+        m_stores.user.outdateServerDiscounts();
+        open(m_screens.RootOrder, "RootHeader.title.RootOrder");
+    });
     handler.on("ROOT_BASKET", "BACK_TO_MENU", [this] {
         VisualManager::hideInterfaceList({&m_screens.RootAlert, &m_screens.RootButtonsMenu, &m_screens.RootPopup});
         m_services.navigator.goToMenu();

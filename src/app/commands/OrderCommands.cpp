@@ -108,9 +108,8 @@ void OrderCommands::takePhone(const QString &digits)
         return;
     }
     user.phone = digits;
-    if (digits != user.serverDiscountPhone()) {
-        // Until its answer comes, the order carries no other number's discount.
-        user.setServerDiscount(0);
+    // Coming back to the form from a picker shows a number that has been answered already.
+    if (!user.hasCurrentServerDiscount(digits)) {
         m_services.requests.getDiscount();
     }
 }

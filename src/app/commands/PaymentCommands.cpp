@@ -54,6 +54,7 @@ void PaymentCommands::finishPaidOrder()
     m_stores.basket.clear();
     m_stores.order.clear();
     m_stores.user.shortChange.clear();
-    m_stores.user.setServerDiscount(0);
+    // The order may have changed what the venue gives this guest.
+    m_stores.user.forgetServerDiscounts();
     m_services.requests.getDiscount();
 }

@@ -25,12 +25,8 @@ SignInCommands::SignInCommands(const Context &context, CommandHandler &handler)
         m_services.saved.saveUser();
         m_services.requests.createTokenBySession();
     });
-    handler.on("ROOT_AUTH", "CANCEL", [this] {
-        VisualManager::hideElement(m_screens.RootAuth);
-        // The discount goes, and the order's number is asked for again.
-        m_stores.user.setServerDiscount(0);
-        m_services.requests.getDiscount();
-    });
+    // Signing in or not changes no number in the checkout form, so no discount either.
+    handler.on("ROOT_AUTH", "CANCEL", [this] { VisualManager::hideElement(m_screens.RootAuth); });
 }
 
 void SignInCommands::openSignIn()

@@ -92,6 +92,8 @@ QJsonObject params(const User &user, const PlaceData &place)
 
 QJsonObject OrderRequest::createOrderObject(Stores &stores)
 {
+    // The sums go by the discount that the order carries: that of its own number, as it stands now.
+    stores.basket.setDiscount(stores.user.myDiscount());
     return {
         {"appId", stores.settings.appId},
         {"appVersion", stores.settings.appVersion},

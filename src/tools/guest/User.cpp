@@ -98,14 +98,22 @@ bool User::isFavoriteDish(const QString &dishId) const
 int User::myDiscount() const
 {
     const bool pickUp = deliverySystem != 0 && !byCourier();
-    return std::max(pickUp ? deliveryDiscount : m_place.discount(), m_serverDiscountForMe);
+    return std::max(pickUp ? deliveryDiscount : m_place.discount(), serverDiscountForMe());
 }
 
-void User::setServerDiscount(int percent, const QString &phone)
+bool User::takeServerDiscount(const QString &number, int percent)
 {
-    m_serverDiscountForMe = percent;
-    m_serverDiscountPhone = percent > 0 ? phone : QString();
-    m_basket.setDiscount(myDiscount());
+    const auto held = m_serverDiscounts.constFind(number);
+    const bool news = held == m_serverDiscounts.cend() || held->percent != percent;
+    m_serverDiscounts.insert(number, {.percent = percent, .current = true});
+    return news;
+}
+
+void User::outdateServerDiscounts()
+{
+    for (ServerDiscount &discount : m_serverDiscounts) {
+        discount.current = false;
+    }
 }
 
 double User::minOrderPrice() const

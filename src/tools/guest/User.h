@@ -5,6 +5,7 @@
 #include "models/UserSaveObject.h"
 #include "models/Venue.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 
@@ -75,12 +76,16 @@ public:
     int personAmount = 0; ///< Persons beyond the first.
     bool showedDiscontCardAlert = false;
 
-    /// The guest's personal discount from the server, in whole percent.
-    int serverDiscountForMe() const { return m_serverDiscountForMe; }
-    /// The number whose personal discount is held; none while that discount is 0.
-    const QString &serverDiscountPhone() const { return m_serverDiscountPhone; }
-    /// Brings the basket's discount up to date.
-    void setServerDiscount(int percent, const QString &phone = {});
+    /// The personal discount of the order's number, in whole percent: what the server has answered for exactly
+    /// `phone`, and 0 until it has.
+    int serverDiscountForMe() const { return m_serverDiscounts.value(phone).percent; }
+    /// Whether the server has answered for this number since the discounts were last outdated.
+    bool hasCurrentServerDiscount(const QString &number) const { return m_serverDiscounts.value(number).current; }
+    /// Returns false when the answer is the one already held for that number.
+    bool takeServerDiscount(const QString &number, int percent);
+    /// Each number's answer still counts, but is to be asked for again.
+    void outdateServerDiscounts();
+    void forgetServerDiscounts() { m_serverDiscounts.clear(); }
 
     /// The dishes whose recommendation has been used up in this run.
     QSet<QString> showedRecItems;
@@ -97,6 +102,10 @@ private:
     bool m_authorized = false;
     QStringList m_favorites;
     double m_minOrderPrice = 0;
-    int m_serverDiscountForMe = 0;
-    QString m_serverDiscountPhone;
+    struct ServerDiscount {
+        int percent = 0;
+        bool current = false;
+    };
+    /// By the number that they were asked for, so that one number's discount never goes with another.
+    QHash<QString, ServerDiscount> m_serverDiscounts;
 };

@@ -50,7 +50,7 @@ OrderFrame::OrderFrame(MainEventDispatcher &dispatcher, const PlaceData &place, 
     pickWith(m_fields.streetInput, "SELECT_STREET");
     pickWith(m_fields.pointInput, "SELECT_POINT");
     pickWith(m_fields.timeInput, "SELECT_TIME");
-    connect(&m_fields.phoneInput, &InputObject::focusOut, this, &OrderFrame::askForDiscount);
+    connect(&m_fields.phoneInput, &InputObject::focusOut, this, &OrderFrame::takePhone);
     connect(&user, &User::accountChanged, this, &OrderFrame::checkAddressButton);
     connect(&basket, &BasketData::changed, this, [this] {
         if (isVisible()) {
@@ -264,7 +264,7 @@ void OrderFrame::frameShow()
     m_fields.fill();
     fillPoint();
     fillAddress();
-    // Also a number that the form has filled in itself.
+    // Also a number that the form has filled in itself. One that has been answered is not asked for again.
     askForDiscount();
     // The position noted for the street picker serves this one return.
     Q_EMIT scrollRequested(std::exchange(frameData().vScroll, 0));
@@ -295,6 +295,14 @@ ChoiceRow OrderFrame::payRowAt(int row) const
 bool OrderFrame::isOffered(int paySystemId) const
 {
     return paySystemId != PaySystemObject::Card || m_place.enableCardPayInCity(m_fields.townInput.input());
+}
+
+void OrderFrame::takePhone()
+{
+    m_fields.savePhone();
+    // The discount in force is that of the number now in the field.
+    checkSum();
+    askForDiscount();
 }
 
 void OrderFrame::askForDiscount()

@@ -77,6 +77,7 @@ private:
     ChoiceRow deliveryRowAt(int row) const;
     ChoiceRow payRowAt(int row) const;
     bool isOffered(int paySystemId) const;
+    void takePhone();
     void askForDiscount();
     void refuse(const QList<InputObject *> &fields, const QString &message);
 

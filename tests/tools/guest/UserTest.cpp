@@ -50,12 +50,34 @@ private Q_SLOTS:
         Guest guest;
         guest.basket.addElement({.id = "soup", .price = 500});
         guest.user.deliverySystem = deliverySystem;
-        guest.user.setServerDiscount(serverDiscount, "79990000010");
+        guest.user.phone = "79990000010";
+        guest.user.takeServerDiscount(guest.user.phone, serverDiscount);
         guest.user.deliveryDiscount = 3;
         guest.user.deliveryPrice = 150;
         guest.user.setMinOrderPrice(freeFrom);
         QTEST(guest.user.checkSumToPay(), "sum");
         QCOMPARE(guest.user.minOrderPrice(), deliverySystem == 1 ? freeFrom : -1);
+    }
+
+    void aPersonalDiscountGoesOnlyWithItsNumber()
+    {
+        Guest guest;
+        User &user = guest.user;
+        user.phone = "79990000010";
+        QVERIFY(user.takeServerDiscount(user.phone, 30));
+        QVERIFY(!user.takeServerDiscount(user.phone, 30));
+        QCOMPARE(user.myDiscount(), 30);
+        for (const char *other : {"7999000001", "79990000011", ""}) {
+            user.phone = other;
+            QCOMPARE(user.myDiscount(), 20);
+        }
+        user.phone = "79990000010";
+        QCOMPARE(user.checkSumToPay(), 0);
+        QCOMPARE(guest.basket.discount(), 30);
+
+        user.outdateServerDiscounts();
+        QCOMPARE(user.myDiscount(), 30);
+        QVERIFY(!user.hasCurrentServerDiscount(user.phone));
     }
 
     void favoritesOfALinkedVenue()
