@@ -1,6 +1,20 @@
 #include "models/Basket.h"
 
+#include "models/Json.h"
+
 #include <QJsonArray>
+
+OrderProductObject OrderProductObject::fromJson(const QJsonObject &json)
+{
+    return {
+        .id = Id::fromJson(json["id"]),
+        .amount = Json::integer(json["amount"]),
+        .price = Json::number(json["price"]),
+        .position = Json::integer(json["position"]),
+        .modifiers = Json::list<ModifierEntryObject>(json["modifiers"]),
+        .name = Json::text(json["name"]),
+    };
+}
 
 QJsonObject OrderProductObject::toJson() const
 {

@@ -36,5 +36,6 @@ struct OrderProductObject {
     ModifierMapObject modifiers;
     QString name;
 
+    static OrderProductObject fromJson(const QJsonObject &json);
     QJsonObject toJson() const;
 };

@@ -1,8 +1,23 @@
 #include "models/Modifiers.h"
 
+#include "models/Json.h"
+
 bool isSingleOption(const QString &modifierType)
 {
     return modifierType.compare(u"simple", Qt::CaseInsensitive) == 0;
+}
+
+ModifierEntryObject ModifierEntryObject::fromJson(const QJsonObject &json)
+{
+    return {
+        .id = Id::fromJson(json["id"]),
+        .amount = Json::integer(json["amount"]),
+        .externalId = Id::fromJson(json["externalId"]),
+        .name = Json::text(json["name"]),
+        .groupId = Id::fromJson(json["groupId"]),
+        .externalGroupId = Id::fromJson(json["externalGroupId"]),
+        .groupName = Json::text(json["groupName"]),
+    };
 }
 
 QJsonObject ModifierEntryObject::toJson() const

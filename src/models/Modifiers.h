@@ -38,6 +38,7 @@ struct ModifierEntryObject {
     Id externalGroupId;
     QString groupName;
 
+    static ModifierEntryObject fromJson(const QJsonObject &json);
     QJsonObject toJson() const;
 };
 

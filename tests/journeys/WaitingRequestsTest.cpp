@@ -198,6 +198,41 @@ private Q_SLOTS:
         QCOMPARE(guest.stores().basket.totalAmount(), 0);
     }
 
+    void anOrderTakesOutOfTheBasketOnlyWhatItCarried()
+    {
+        Journey guest;
+        startOnline(guest);
+        guest.tap("section:soups");
+        const QString ukha = "RootItems/dish:ukha/";
+        const QString mushrooms = "RootItems/dish:mushroom-soup/";
+        guest.tap(ukha + "add");
+        guest.tap(mushrooms + "add");
+        guest.tap("RootModifiers/option:croutons");
+        guest.tap("RootModifiers/ok");
+        guest.tap("RootHeader/basket");
+        guest.tap("RootBasket/checkout");
+        guest.server.faults().once("CreateOrder", Fault::hold());
+        sendOrder(guest);
+        guest.awaitRequest("CreateOrder");
+        guest.tap("RootBusy/cancel");
+        guest.back();
+        guest.back();
+        guest.tap(ukha + "plus");
+        // The same soup without croutons is a line of its own, which the order did not carry.
+        guest.tap(mushrooms + "add");
+        guest.tap("RootModifiers/ok");
+
+        guest.server.faults().release();
+        guest.see("RootAlert/message", "заказ №5001 успешно");
+        guest.see("RootHeader/sum", "830 ₽");
+        guest.see(ukha + "count", "1");
+        guest.see(mushrooms + "count", "1");
+        const QList<OrderProductObject> left = guest.stores().basket.products();
+        QCOMPARE(left.size(), 2);
+        QCOMPARE(left[1].id.text, "mushroom-soup");
+        QVERIFY(left[1].modifiers.isEmpty());
+    }
+
     void aChangeToCashGoesOnWhenItsWaitIsCancelled()
     {
         Journey guest;

@@ -44,7 +44,8 @@ void OrderAnswers::orderCreated(const ApiClientEvent &event)
         VisualManager::hideElement(m_screens.RootAlert);
         m_services.requests.getPaymentInfo();
     }
-    m_stores.basket.clear();
+    // Only what the order carried leaves: the guest may have added to the basket while it was under way.
+    m_stores.basket.takeOut(Json::list<OrderProductObject>(sent["products"]));
     m_stores.user.showedDiscontCardAlert = false;
 }
 

@@ -10,21 +10,29 @@ namespace {
 // With the bound of Money::toHundredths, this keeps every sum inside 64 bits.
 constexpr int MAX_UNITS = 1'000'000;
 
+QString keyOf(const ModifierMapObject &options)
+{
+    // An id may hold any character, so its length marks its end.
+    const auto framed = [](const QString &id) { return QString::number(id.size()) + ':' + id; };
+    QString key;
+    for (const ModifierEntryObject &option : options) {
+        key += framed(option.groupId) + framed(option.id) + QString::number(option.amount) + ';';
+    }
+    return key;
+}
+
 QString modifierKeyOf(const BasketEntry &value)
 {
     if (value.modifierKey) {
         return *value.modifierKey;
     }
-    if (!value.modifiers) {
-        return BasketData::SIMPLE;
-    }
-    // An id may hold any character, so its length marks its end.
-    const auto framed = [](const QString &id) { return QString::number(id.size()) + ':' + id; };
-    QString key;
-    for (const ModifierEntryObject &option : *value.modifiers) {
-        key += framed(option.groupId) + framed(option.id) + QString::number(option.amount) + ';';
-    }
-    return key;
+    return value.modifiers ? keyOf(*value.modifiers) : BasketData::SIMPLE;
+}
+
+ModifierMapObject chosenOf(ModifierMapObject options)
+{
+    options.removeIf([](const ModifierEntryObject &option) { return option.amount <= 0; });
+    return options;
 }
 
 } // namespace
@@ -52,6 +60,7 @@ void BasketData::addElement(const BasketEntry &value)
         m_lines.append({.id = value.id, .price = unitPrice / 100.0, .position = length(), .modifiers = key.second});
     }
     changeAmount(m_lines[m_positions.value(key)], units);
+    Q_EMIT changed();
 }
 
 void BasketData::removeElement(const BasketEntry &value)
@@ -59,6 +68,7 @@ void BasketData::removeElement(const BasketEntry &value)
     const BasketLineObject *line = item(value.id, modifierKeyOf(value));
     if (line && line->amount > 0) {
         changeAmount(m_lines[line->position], -1);
+        Q_EMIT changed();
     }
 }
 
@@ -67,10 +77,34 @@ void BasketData::changeAmount(BasketLineObject &line, int units)
     line.amount += units;
     m_amount += units;
     m_hundredths += Money::toHundredths(line.price) * units;
+}
+
+void BasketData::takeOut(const QList<OrderProductObject> &products)
+{
+    for (const OrderProductObject &product : products) {
+        // A product names its line only by the dish and the options chosen, which lines of two keys may share.
+        const QString chosen = keyOf(chosenOf(product.modifiers));
+        int units = product.amount;
+        for (BasketLineObject &line : m_lines) {
+            if (units > 0 && product.id == line.id && keyOf(chosenOf(getModifiers(line))) == chosen) {
+                const int taken = std::min(units, line.amount);
+                changeAmount(line, -taken);
+                units -= taken;
+            }
+        }
+    }
+    dropEmptyLines();
     Q_EMIT changed();
 }
 
 void BasketData::removeZeroItems()
+{
+    if (dropEmptyLines()) {
+        Q_EMIT changed();
+    }
+}
+
+bool BasketData::dropEmptyLines()
 {
     QList<BasketLineObject> kept;
     for (BasketLineObject line : std::as_const(m_lines)) {
@@ -84,10 +118,11 @@ void BasketData::removeZeroItems()
             kept.append(line);
         }
     }
-    if (kept.size() != m_lines.size()) {
-        m_lines = kept;
-        Q_EMIT changed();
+    if (kept.size() == m_lines.size()) {
+        return false;
     }
+    m_lines = kept;
+    return true;
 }
 
 void BasketData::clear()
@@ -172,14 +207,12 @@ QList<OrderProductObject> BasketData::products() const
     QList<OrderProductObject> products;
     for (const BasketLineObject &line : m_lines) {
         const ElementObject *dish = m_place.getItem(line.id);
-        ModifierMapObject chosen = getModifiers(line);
-        chosen.removeIf([](const ModifierEntryObject &option) { return option.amount <= 0; });
         products.append({
             .id = dish ? dish->id : Id{line.id},
             .amount = line.amount,
             .price = line.price,
             .position = line.position,
-            .modifiers = chosen,
+            .modifiers = chosenOf(getModifiers(line)),
             .name = dish ? dish->name : QString(),
         });
     }

@@ -29,6 +29,9 @@ public:
     /// Takes one unit off; a line at 0 stays until `removeZeroItems`.
     void removeElement(const BasketEntry &value);
     void removeZeroItems();
+    /// Takes out the units that an order carried, as `products` gave them; what was added since stays.
+    /// A line gives up at most what it holds, and lines left at 0 go.
+    void takeOut(const QList<OrderProductObject> &products);
     /// The discount stays.
     void clear();
 
@@ -55,6 +58,8 @@ Q_SIGNALS:
 
 private:
     void changeAmount(BasketLineObject &line, int units);
+    /// Whether any line was at 0.
+    bool dropEmptyLines();
 
     const PlaceData &m_place;
     QList<BasketLineObject> m_lines;

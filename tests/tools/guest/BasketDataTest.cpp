@@ -119,6 +119,61 @@ private Q_SLOTS:
                 {"id": 9, "amount": 2, "externalId": "x9", "name": "n9"},
                 {"id": "o", "amount": 1, "name": "no", "groupId": "g", "externalGroupId": "xg", "groupName": "ng"}]})");
         QCOMPARE(basket.products()[0].toJson(), expected.object());
+        QCOMPARE(OrderProductObject::fromJson(expected.object()).toJson(), expected.object());
+    }
+
+    void anOrderTakesOutWhatItCarried_data()
+    {
+        QTest::addColumn<QStringList>("meanwhile");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<double>("price");
+        QTest::newRow("nothing") << QStringList() << "" << 0.0;
+        QTest::newRow("added and lowered") << QStringList{"a", "c", "-b"} << "a1 c1" << 0.4;
+        QTest::newRow("the dish without its options") << QStringList{"b"} << "b1" << 0.3;
+        QTest::newRow("lowered and raised") << QStringList{"-a", "-a", "a", "a", "a"} << "a1" << 0.1;
+    }
+
+    void anOrderTakesOutWhatItCarried()
+    {
+        QFETCH(QStringList, meanwhile);
+        BasketData basket(m_venue.place);
+        const BasketEntry a{.id = "a", .price = 0.1};
+        const ModifierMapObject options{{.id = {"o"}, .amount = 1}, {.id = {"p"}}};
+        basket.addElement(a);
+        basket.addElement(a);
+        basket.addElement({.id = "b", .price = 0.3, .modifiers = options, .totalPrice = 0.2});
+        basket.setDiscount(10);
+        // As the order went out and as its answer brings it back.
+        QList<OrderProductObject> sent;
+        for (const OrderProductObject &product : basket.products()) {
+            sent.append(OrderProductObject::fromJson(product.toJson()));
+        }
+
+        for (const QString &step : meanwhile) {
+            if (step == "-a") {
+                basket.removeElement(a);
+            } else if (step == "-b") {
+                basket.removeElement({.id = "b", .modifierKey = basket.dataAsArray()[1].modifiers});
+            } else {
+                basket.addElement(step == "a" ? a : BasketEntry{.id = step, .price = 0.3});
+            }
+        }
+        QSignalSpy changes(&basket, &BasketData::changed);
+        basket.takeOut(sent);
+
+        QStringList left;
+        int units = 0;
+        for (const BasketLineObject &line : basket.dataAsArray()) {
+            QCOMPARE(line.position, left.size());
+            left.append(line.id + QString::number(line.amount) + (basket.getModifiers(line).isEmpty() ? "" : "*"));
+            units += line.amount;
+        }
+        QTEST(left.join(' '), "left");
+        QCOMPARE(basket.totalAmount(), units);
+        QFETCH(double, price);
+        QVERIFY(basket.price() == price);
+        QCOMPARE(basket.discountedPrice(), price * 0.9);
+        QCOMPARE(changes.size(), 1);
     }
 };
 
