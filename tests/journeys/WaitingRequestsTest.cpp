@@ -231,6 +231,12 @@ private Q_SLOTS:
         QCOMPARE(left.size(), 2);
         QCOMPARE(left[1].id.text, "mushroom-soup");
         QVERIFY(left[1].modifiers.isEmpty());
+
+        // Nor does closing the message take them.
+        guest.tap("RootAlert/button1");
+        guest.see("RootPlace");
+        QCOMPARE(guest.stores().basket.totalAmount(), 2);
+        guest.see("RootHeader/sum", "830 ₽");
     }
 
     void aChangeToCashGoesOnWhenItsWaitIsCancelled()
@@ -244,6 +250,7 @@ private Q_SLOTS:
         guest.tap("RootButtonsMenu/PAY_BY_MONEY");
         guest.awaitRequest("ChangePaySystem");
         guest.tap("RootBusy/cancel");
+        guest.putInBasket("ukha");
         guest.app().dispatcher().dispatch("ROOT_PAY", "PAY_BY_MONEY");
         guest.see("RootBusy/message", guest.textOf("RootBusy.label.text.PaySystemChange"));
 
@@ -252,6 +259,8 @@ private Q_SLOTS:
         guest.awaitAnswer("ChangePaySystem");
         QCOMPARE(guest.server.count("ChangePaySystem"), 1);
         QVERIFY(guest.stores().order.data.orderId.isEmpty());
+        // The order's dishes went when it was placed; the one added since stays.
+        QCOMPARE(guest.stores().basket.totalAmount(), 1);
     }
 
     void aRequestThatWasNotSignedIsNotRenewed_data()
