@@ -165,11 +165,12 @@ void RequestCatalogue::apiCreateOrder()
     if (m_stores.basket.totalAmount() == 0) {
         return;
     }
+    // A newer order replaces one that waits to be sent again.
+    if (const RequestRegistry::Entry *waiting = m_registry.findMethod("CreateOrder"); waiting && !waiting->running) {
+        m_registry.cancel(waiting->respond.mUid);
+    }
     if (waitAgainFor("CreateOrder", "CreateOrder")) {
         return;
-    }
-    if (const RequestRegistry::Entry *waiting = m_registry.findMethod("CreateOrder")) {
-        m_registry.cancel(waiting->respond.mUid);
     }
     sendAndWait({GUEST, "CreateOrder", OrderRequest::createOrderObject(m_stores)}, Signed::IfSignedIn,
                 Effect::ChangesOrder);
@@ -247,8 +248,9 @@ void RequestCatalogue::showWaitBox(const QString &what, const QString &mUid)
 
 bool RequestCatalogue::waitAgainFor(const QString &method, const QString &what)
 {
+    // Every request that the registry holds goes out by itself, also one that waits for the connection or a token.
     const RequestRegistry::Entry *earlier = m_registry.findMethod(method);
-    if (!earlier || !earlier->running) {
+    if (!earlier) {
         return false;
     }
     showWaitBox(what, earlier->respond.mUid);
