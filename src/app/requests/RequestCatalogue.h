@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/requests/RequestRegistry.h"
 #include "models/Requests.h"
 
 class BusyFrame;
+class RequestRegistry;
 struct AccountAddressObject;
 struct Id;
 struct ReviewObject;
@@ -62,10 +62,12 @@ public:
 
 private:
     enum class Signed { Never, IfSignedIn, Always };
-    using Effect = RequestRegistry::Effect;
 
-    QString send(const RequestObject &request, Signed rule, Effect effect = Effect::Other, const QString &frame = {});
-    void sendAndWait(const RequestObject &request, Signed rule, Effect effect = Effect::Other);
+    QString send(const RequestObject &request, Signed rule, const QString &frame = {});
+    void sendAndWait(const RequestObject &request, Signed rule);
+    /// Behind the wait box, whose Cancel leaves the request to run: it may have reached the venue.
+    void sendOrderChange(const RequestObject &request, Signed rule, const QString &what);
+    bool isSigned(Signed rule) const;
     void showWaitBox(const QString &what, const QString &mUid);
     /// Shows the wait box again for the request of this method that is still out or waits to be sent again, if
     /// there is one.
