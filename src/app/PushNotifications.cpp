@@ -59,8 +59,8 @@ void PushNotifications::releaseHeldMessages()
 
 void PushNotifications::tokenSaved()
 {
-    if (const QStringList waiting = m_registry.waiting(Waiting::ForPushToken); !waiting.isEmpty()) {
-        m_requests.sendPushMessageRequest(waiting.first());
+    for (const QString &mUid : m_registry.waiting(Waiting::ForPushToken)) {
+        m_requests.sendPushMessageRequest(mUid);
     }
 }
 

@@ -26,7 +26,7 @@ public:
 
     /// Lets go of the messages that were held back while the app was starting.
     void releaseHeldMessages();
-    /// The server has the token: one message that waited for it can be fetched.
+    /// The server has the token: the messages that waited for it can be fetched.
     void tokenSaved();
 
 private:

@@ -47,7 +47,7 @@ void RequestCatalogue::getObject()
         {"Apptype", settings.appId},
         {"appVersion", settings.appVersion},
     };
-    send({GUEST, "GetObject", data}, Signed::Never, Effect::Other, "RootIndicator");
+    send({GUEST, "GetObject", data}, Signed::Never, "RootIndicator");
 }
 
 void RequestCatalogue::getDiscount()
@@ -61,7 +61,7 @@ void RequestCatalogue::getDiscount()
         {"deviceId", m_stores.device.id()},
         {"phone", m_stores.user.phone},
     };
-    send({GUEST, "GetDiscount", data}, Signed::Never, Effect::Other, "RootPlace");
+    send({GUEST, "GetDiscount", data}, Signed::Never, "RootPlace");
 }
 
 void RequestCatalogue::sendCodeToPhone()
@@ -87,7 +87,7 @@ void RequestCatalogue::deleteToken()
 
 void RequestCatalogue::getAccountData()
 {
-    send({ACCOUNT, "GetAccountData", {}}, Signed::Always, Effect::Other, "RootPlace");
+    send({ACCOUNT, "GetAccountData", {}}, Signed::Always, "RootPlace");
 }
 
 void RequestCatalogue::getCustomerDataByPhone()
@@ -165,21 +165,22 @@ void RequestCatalogue::apiCreateOrder()
     if (m_stores.basket.totalAmount() == 0) {
         return;
     }
+    // A newer order replaces one that waits to be sent again.
+    if (const RequestRegistry::Entry *waiting = m_registry.findMethod("CreateOrder"); waiting && !waiting->running) {
+        m_registry.cancel(waiting->respond.mUid);
+    }
     if (waitAgainFor("CreateOrder", "CreateOrder")) {
         return;
     }
-    if (const RequestRegistry::Entry *waiting = m_registry.findMethod("CreateOrder")) {
-        m_registry.cancel(waiting->respond.mUid);
-    }
-    sendAndWait({GUEST, "CreateOrder", OrderRequest::createOrderObject(m_stores)}, Signed::IfSignedIn,
-                Effect::ChangesOrder);
+    sendOrderChange({GUEST, "CreateOrder", OrderRequest::createOrderObject(m_stores)}, Signed::IfSignedIn,
+                    "CreateOrder");
 }
 
 void RequestCatalogue::discardOrder()
 {
     QJsonObject data;
     data.insert("orderId", idField(m_stores.order.data.orderId));
-    send({ORDERS, "DiscardOrder", data}, Signed::IfSignedIn, Effect::ChangesOrder);
+    send({ORDERS, "DiscardOrder", data}, Signed::IfSignedIn);
 }
 
 void RequestCatalogue::changePaySystem()
@@ -190,7 +191,7 @@ void RequestCatalogue::changePaySystem()
     QJsonObject data = orderFields(m_stores.order.data.orderId);
     data["paySystemId"] = PaySystemObject::Cash;
     data["phone"] = m_stores.user.phone;
-    showWaitBox("PaySystemChange", send({PAYMENT, "ChangePaySystem", data}, Signed::IfSignedIn, Effect::ChangesOrder));
+    sendOrderChange({PAYMENT, "ChangePaySystem", data}, Signed::IfSignedIn, "PaySystemChange");
 }
 
 void RequestCatalogue::getPaymentInfo()
@@ -228,16 +229,28 @@ void RequestCatalogue::sendPushMessageRequest(const QString &mUid)
     m_registry.apiRequest(mUid);
 }
 
-QString RequestCatalogue::send(const RequestObject &request, Signed rule, Effect effect, const QString &frame)
+QString RequestCatalogue::send(const RequestObject &request, Signed rule, const QString &frame)
 {
-    const QString mUid = m_registry.registerNewRequest(request, effect, frame);
-    m_registry.apiRequest(mUid, rule == Signed::Always || (rule == Signed::IfSignedIn && m_stores.user.isAuthorized()));
+    const QString mUid = m_registry.registerNewRequest(request, RequestRegistry::Effect::Other, frame);
+    m_registry.apiRequest(mUid, isSigned(rule));
     return mUid;
 }
 
-void RequestCatalogue::sendAndWait(const RequestObject &request, Signed rule, Effect effect)
+void RequestCatalogue::sendAndWait(const RequestObject &request, Signed rule)
 {
-    showWaitBox(request.method, send(request, rule, effect));
+    showWaitBox(request.method, send(request, rule));
+}
+
+void RequestCatalogue::sendOrderChange(const RequestObject &request, Signed rule, const QString &what)
+{
+    const QString mUid = m_registry.registerNewRequest(request, RequestRegistry::Effect::ChangesOrder);
+    m_registry.apiRequest(mUid, isSigned(rule));
+    showWaitBox(what, mUid);
+}
+
+bool RequestCatalogue::isSigned(Signed rule) const
+{
+    return rule == Signed::Always || (rule == Signed::IfSignedIn && m_stores.user.isAuthorized());
 }
 
 void RequestCatalogue::showWaitBox(const QString &what, const QString &mUid)
@@ -247,8 +260,9 @@ void RequestCatalogue::showWaitBox(const QString &what, const QString &mUid)
 
 bool RequestCatalogue::waitAgainFor(const QString &method, const QString &what)
 {
+    // Every request that the registry holds goes out by itself, also one that waits for the connection or a token.
     const RequestRegistry::Entry *earlier = m_registry.findMethod(method);
-    if (!earlier || !earlier->running) {
+    if (!earlier) {
         return false;
     }
     showWaitBox(what, earlier->respond.mUid);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/requests/RequestRegistry.h"
 #include "models/Requests.h"
 
 class BusyFrame;
+class RequestRegistry;
 struct AccountAddressObject;
 struct Id;
 struct ReviewObject;
@@ -47,7 +47,7 @@ public:
     /// One order is under way at a time: it replaces one that waits, and gives way to one whose answer is still out.
     void apiCreateOrder();
     void discardOrder();
-    /// Gives way, like the order, to a change whose answer is still out.
+    /// Gives way to a change that is still out or waits to be sent again, since that one goes out by itself.
     void changePaySystem();
     void getPaymentInfo();
     void getPaymentForm();
@@ -62,12 +62,15 @@ public:
 
 private:
     enum class Signed { Never, IfSignedIn, Always };
-    using Effect = RequestRegistry::Effect;
 
-    QString send(const RequestObject &request, Signed rule, Effect effect = Effect::Other, const QString &frame = {});
-    void sendAndWait(const RequestObject &request, Signed rule, Effect effect = Effect::Other);
+    QString send(const RequestObject &request, Signed rule, const QString &frame = {});
+    void sendAndWait(const RequestObject &request, Signed rule);
+    /// Behind the wait box, whose Cancel leaves the request to run: it may have reached the venue.
+    void sendOrderChange(const RequestObject &request, Signed rule, const QString &what);
+    bool isSigned(Signed rule) const;
     void showWaitBox(const QString &what, const QString &mUid);
-    /// Shows the wait box again for the request of this method whose answer is still out, if there is one.
+    /// Shows the wait box again for the request of this method that is still out or waits to be sent again, if
+    /// there is one.
     bool waitAgainFor(const QString &method, const QString &what);
     QJsonObject orderFields(const Id &orderId) const;
     QJsonObject pushFields() const;
