@@ -36,9 +36,9 @@ private Q_SLOTS:
 
         qInfo("Seed %d: %d steps in %lld s, %d launches, %d faults, %d outages", seed, guest.steps(),
               time.elapsed() / 1000, guest.launches(), mischief.faults(), mischief.outages());
-        qInfo("Orders: %d confirmed, %d received, %lld placed, %lld paid by card", auditor.confirmations(),
-              auditor.ordersReceived(), orders.size(),
-              std::ranges::count(orders, Order::Payment::Paid, &Order::payment));
+        qInfo("Orders: %d confirmed, %d received, %lld placed, %lld paid by card, %d requests with a personal discount",
+              auditor.confirmations(), auditor.ordersReceived(), orders.size(),
+              std::ranges::count(orders, Order::Payment::Paid, &Order::payment), auditor.personalDiscounts());
         const Auditor::PlacedOrders placed = auditor.placedOrders();
         qInfo("Placed orders: %d told by number or error menu, %d under way, %d lost with the closed app", placed.told,
               placed.underWay, placed.closed);

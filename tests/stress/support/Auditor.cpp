@@ -7,6 +7,9 @@
 
 namespace {
 
+/// The delivery system whose discount stands in for the venue's.
+constexpr int pickUpId = 2;
+
 qint64 hundredths(const QVariant &sum)
 {
     return qRound64(sum.toDouble() * 100);
@@ -132,6 +135,47 @@ void Auditor::checkOrder(const Request &request)
         sum += hundredths(product["price"].toVariant()) * product["amount"].toInt();
     }
     QCOMPARE(hundredths(request.data["order"]["appPriceWODiscount"].toVariant()), sum);
+    checkDiscount(request.data);
+}
+
+// The number's own discount counts only when it is larger, and only once the server's answer for that very number has
+// come; before that, the order carries the venue's.
+void Auditor::checkDiscount(const QJsonObject &order)
+{
+    const QString phone = order["client"]["clientPhone"].toString();
+    const int discount = order["order"]["discount"].toInt(-1);
+    const int venue = venueDiscount(order["deliveryService"]["deliveryId"].toInt());
+    const int personal = std::max(venue, personalDiscount(phone));
+    const QString due = venue == personal ? QString::number(venue) : QString("%1 or %2").arg(venue).arg(personal);
+    QVERIFY2(discount == venue || discount == personal,
+             qUtf8Printable(QString("An order for the number \"%1\" carries a discount of %2, where %3 is due")
+                                .arg(phone)
+                                .arg(discount)
+                                .arg(due)));
+    m_personalDiscounts += discount > venue ? 1 : 0;
+}
+
+/// As the server's venue data has it: the order discount, or for pick-up the pick-up system's.
+int Auditor::venueDiscount(int deliveryId) const
+{
+    const QJsonObject venue = m_journey.server.venue().document();
+    if (deliveryId != pickUpId) {
+        return qRound(venue["settings"]["MODE_DRULIO_HALL_ORDER_DISCOUNT"].toVariant().toDouble());
+    }
+    for (const QJsonValue system : venue["deliveriesData"].toArray()) {
+        if (system["id"] == pickUpId) {
+            return system["discount"].toInt();
+        }
+    }
+    return 0;
+}
+
+/// What the server answers for exactly this number; 0 when it gives none.
+int Auditor::personalDiscount(const QString &phone) const
+{
+    const auto ask = m_journey.server.orderService().methods().value("GetDiscount");
+    const Answer answer = ask({.method = "GetDiscount", .data = {{"phone", phone}}});
+    return answer.isSuccess ? answer.data["discount"].toInt() : 0;
 }
 
 Auditor::Heard Auditor::heardOf(const Order &placed) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QJsonObject>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -15,7 +16,7 @@ struct Order;
 struct Request;
 
 /// Checks, from outside, what must hold after every step: no order that the guest has not confirmed, none twice, none
-/// placed of which the guest never hears, and sums that equal their lines.
+/// placed of which the guest never hears, sums that equal their lines, and no discount that the order's number lacks.
 class Auditor : public QObject
 {
 public:
@@ -27,6 +28,8 @@ public:
     int confirmations() const { return m_confirmations; }
     /// The different requests for an order that have reached the server.
     int ordersReceived() const { return static_cast<int>(m_received.size()); }
+    /// The requests for an order that carried the number's own discount, larger than the venue's.
+    int personalDiscounts() const { return m_personalDiscounts; }
     /// How many requests of each name have reached the server.
     const QMap<QString, int> &requests() const { return m_requests; }
     /// Of the orders that the server has placed: the guest saw the number or the error menu of `told`; the answer of
@@ -43,6 +46,9 @@ private:
     void noteCommand(const MainEvent &command);
     void noteAnswer(const ApiClientEvent &event);
     void checkOrder(const Request &request);
+    void checkDiscount(const QJsonObject &order);
+    int venueDiscount(int deliveryId) const;
+    int personalDiscount(const QString &phone) const;
     enum class Heard { Told, UnderWay, Closed, Nothing };
     Heard heardOf(const Order &placed) const;
     void checkBasket();
@@ -52,6 +58,7 @@ private:
     QPointer<QObject> m_watchedApp;
     int m_launches = 0;
     int m_confirmations = 0;
+    int m_personalDiscounts = 0;
     // Ids of CreateOrder requests; the confirmed ones with the launch of the app in which they were confirmed.
     QHash<QString, int> m_confirmed;
     QSet<QString> m_received;

@@ -30,6 +30,14 @@ QStringList errands()
     };
 }
 
+/// The regular guest's number with the country code, as the checkout form takes it, and the slips of a hand that is
+/// changing it there: a digit wrong, one short, the code left out; or someone else's number.
+QStringList checkoutPhones()
+{
+    const QString regular = '7' + QString(Account::regularPhone);
+    return {regular, regular, regular.chopped(1) + '1', regular.chopped(1), Account::regularPhone, "9990000021"};
+}
+
 /// The state of the form field that the item is a part of, or null.
 const QObject *fieldOf(const Target &target)
 {
@@ -167,7 +175,7 @@ void RandomGuest::tap(const Target &target)
     const QQuickItem *focused = m_journey.window()->activeFocusItem();
     if (focused && focused->flags().testFlag(QQuickItem::ItemAcceptsInputMethod) && target.item
         && target.item->parentItem() && target.item->parentItem()->isAncestorOf(focused)) {
-        typeInto(target.path.section('/', -1));
+        typeInto(target.path);
     }
 }
 
@@ -189,9 +197,9 @@ void RandomGuest::swipe(const Target &target)
     QTest::touchEvent(window, m_journey.finger()).release(0, (target.point + by).toPoint());
 }
 
-void RandomGuest::typeInto(const QString &field)
+void RandomGuest::typeInto(const QString &path)
 {
-    const QString text = textFor(field);
+    const QString text = textFor(path);
     note(QString("type \"%1\"").arg(text));
     if (m_dice.chance(0.9)) {
         QTest::keySequence(m_journey.window(), QKeySequence::SelectAll);
@@ -205,11 +213,15 @@ void RandomGuest::typeInto(const QString &field)
     }
 }
 
-QString RandomGuest::textFor(const QString &field)
+QString RandomGuest::textFor(const QString &path)
 {
+    const QString field = path.section('/', -1);
     if (m_dice.chance(0.15)) {
         return m_dice.oneOf<QString>(
             {"", " ", "-1", "+7 (999", "<b>%1</b>", "\"\\[%COUNT%]", "(.*", "مرحبا", QString(80, '9'), "ёЁ й"});
+    }
+    if (path == u"RootOrder/fields/phone") {
+        return m_dice.oneOf(checkoutPhones());
     }
     if (field == u"phone") {
         return m_dice.oneOf<QString>({Account::regularPhone, "9990000021", "9990000022"});

@@ -38,8 +38,9 @@ private:
     double appealOf(const Target &target) const;
     void tap(const Target &target);
     void swipe(const Target &target);
-    void typeInto(const QString &field);
-    QString textFor(const QString &field);
+    /// Into the field at this path of object names.
+    void typeInto(const QString &path);
+    QString textFor(const QString &path);
     void meetSurprise();
     void giveUpWaiting();
     void wait();
