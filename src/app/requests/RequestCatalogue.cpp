@@ -52,7 +52,11 @@ void RequestCatalogue::getObject()
 
 void RequestCatalogue::getDiscount()
 {
-    if (!m_stores.place.getServerDiscount()) {
+    // One question for each number: an answer that is still to come will do.
+    const auto asked = [&phone = m_stores.user.phone](const RequestRegistry::Entry &entry) {
+        return entry.request.method == u"GetDiscount" && entry.request.data["phone"] == phone;
+    };
+    if (!m_stores.place.getServerDiscount() || m_registry.findIf(asked)) {
         return;
     }
     const QJsonObject data{

@@ -79,7 +79,12 @@ const RequestRegistry::Entry *RequestRegistry::find(const QString &mUid) const
 
 const RequestRegistry::Entry *RequestRegistry::findMethod(const QString &method) const
 {
-    return firstOf(m_entries, [&method](const Entry &entry) { return entry.request.method == method; });
+    return findIf([&method](const Entry &entry) { return entry.request.method == method; });
+}
+
+const RequestRegistry::Entry *RequestRegistry::findIf(const std::function<bool(const Entry &)> &condition) const
+{
+    return firstOf(m_entries, condition);
 }
 
 void RequestRegistry::hold(const QString &mUid, Waiting reason)

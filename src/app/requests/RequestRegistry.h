@@ -39,6 +39,7 @@ public:
     /// Good until the registry next changes.
     const Entry *find(const QString &mUid) const;
     const Entry *findMethod(const QString &method) const;
+    const Entry *findIf(const std::function<bool(const Entry &)> &condition) const;
 
     void hold(const QString &mUid, Waiting reason);
     /// Writes the fields into the request's data, for a held request whose fields changed while it waited.
