@@ -65,6 +65,14 @@ void sendOrder(Journey &guest, int paySystem = PaySystemObject::Cash, int delive
     guest.app().dispatcher().dispatch("ROOT_ORDER", "SEND_AN_ORDER");
 }
 
+void signOut(Journey &guest)
+{
+    guest.tap("RootHeader/options");
+    guest.tap("RootSide/CABINET");
+    guest.tap("RootSide/QUIT_FROM_CABINET");
+    guest.seeNo("RootSide/CABINET");
+}
+
 void askTwoThings(Journey &guest)
 {
     guest.app().services().requests.getAddresses();
@@ -370,6 +378,52 @@ private Q_SLOTS:
             guest.app().services().requests.getAddresses();
             guest.waitFor([&user] { return user.checkedMyAddresses; }, "the next refresh to work");
         }
+    }
+
+    void anOrderOutlivesTheSignIn_data()
+    {
+        QTest::addColumn<bool>("expired");
+        QTest::newRow("waiting for the renewal") << true;
+        QTest::newRow("its expiry still to come") << false;
+    }
+
+    /// The guest signs out while the order meets an expired sign-in: it needs none, so it goes out without one.
+    void anOrderOutlivesTheSignIn()
+    {
+        QFETCH(bool, expired);
+        Journey guest;
+        startSignedIn(guest);
+        guest.putInBasket("borscht");
+        if (expired) {
+            guest.server.auth().expireTokens();
+            guest.server.faults().once("RefreshToken", Fault::hold());
+        } else {
+            guest.server.faults().once("CreateOrder", Fault::refuse("s152").held());
+        }
+        sendOrder(guest);
+        if (expired) {
+            awaitWaiting(guest, Waiting::ForRefresh, 1);
+            guest.awaitRequest("RefreshToken");
+            guest.seeNo("RootBusy");
+        } else {
+            guest.awaitRequest("CreateOrder");
+            guest.tap("RootBusy/cancel");
+        }
+        signOut(guest);
+
+        guest.server.faults().release();
+        guest.see("RootAlert/message", "заказ №5001 успешно");
+        guest.awaitAnswer("CreateOrder");
+        QCOMPARE(guest.server.count("CreateOrder"), 2);
+        QCOMPARE(guest.server.last("CreateOrder").data["isSigned"], false);
+        QCOMPARE(guest.server.orders().placed().size(), 1);
+        QCOMPARE(guest.server.count("RefreshToken"), int(expired));
+        for (const Request &refresh : guest.server.requests("RefreshToken")) {
+            QVERIFY(!refresh.data["refreshToken"].toString().isEmpty());
+        }
+        QVERIFY(!guest.screens().RootAuth.isVisible());
+        QVERIFY(!guest.shows("RootButtonsMenu"));
+        QCOMPARE(guest.stores().basket.totalAmount(), 0);
     }
 
     void anOrderThatNoTokenSatisfiesEndsInItsErrorMenu()

@@ -197,7 +197,7 @@ void recover(Journey &journey)
         journey.start();
     }
     const Credentials credentials = journey.server.auth().signIn(Account::regularPhone);
-    requests(journey).cancelAccountRequests();
+    requests(journey).endSignIn(RequestCatalogue::Farewell::None);
     User &user = journey.stores().user;
     user.clientId = Account::regularPhone;
     user.authSession = credentials.session;

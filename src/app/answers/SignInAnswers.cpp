@@ -109,7 +109,8 @@ void SignInAnswers::tokenExpired(const ApiClientEvent &event)
         return; // Nothing is left to do, and a guest who has signed out is not to be asked to sign in.
     }
     if (!RequestRegistry::carriedSignIn(event.request)) {
-        // There is nothing to renew, and a guest who has not signed in is not to be asked to.
+        // No sign-in token went with it, so there is nothing to renew: it came from a guest who was not signed in, or
+        // it is a push request, whose token is the device's.
         m_handler.giveUp(event);
         return;
     }
@@ -121,15 +122,21 @@ void SignInAnswers::tokenExpired(const ApiClientEvent &event)
         m_handler.giveUp(event); // Or a server that rejects every token would keep the two requests going for ever.
         return;
     }
+    const User &user = m_stores.user;
+    if (user.authToken.isEmpty()) {
+        // The guest has signed out since, which dropped the account's own requests: this one needs no sign-in.
+        registry.apiRequest(event.mUid);
+        return;
+    }
 
     registry.hold(event.mUid, Waiting::ForRefresh);
     if (registry.findMethod("RefreshToken")) {
         return;
     }
-    const bool refreshedMeanwhile =
-        !m_stores.user.authToken.isEmpty() && event.request.data["token"] != m_stores.user.authToken;
-    if (refreshedMeanwhile) {
-        registry.resendAfterRefresh();
+    if (event.request.data["token"] != user.authToken) {
+        registry.resendAfterRefresh(); // Renewed meanwhile.
+    } else if (user.authRefreshToken.isEmpty()) {
+        refreshRefused(); // Nothing to renew it with.
     } else {
         m_services.requests.refreshToken();
     }
@@ -146,10 +153,7 @@ void SignInAnswers::tokenRefreshed(const QJsonObject &payload)
 
 void SignInAnswers::refreshRefused()
 {
-    // First, because undoing a favourite change writes to the account's data.
-    dropWaitingRequests();
-    m_services.requests.cancelAccountRequests();
-    m_stores.user.clearSignIn();
+    m_services.requests.endSignIn(RequestCatalogue::Farewell::None);
     m_services.saved.saveUser();
     VisualManager::showElement(m_screens.RootAuth);
 }

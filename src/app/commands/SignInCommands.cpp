@@ -40,11 +40,6 @@ void SignInCommands::openSignIn()
 
 void SignInCommands::signOut()
 {
-    User &user = m_stores.user;
-    m_services.requests.cancelAccountRequests();
-    if (!user.authToken.isEmpty() && !user.authRefreshToken.isEmpty()) {
-        m_services.requests.deleteToken();
-    }
-    user.clearSignIn();
+    m_services.requests.endSignIn(RequestCatalogue::Farewell::DeleteToken);
     m_services.saved.saveUser();
 }

@@ -1,7 +1,6 @@
 #include "app/requests/RequestCatalogue.h"
 
 #include "app/requests/OrderRequest.h"
-#include "app/requests/RequestRegistry.h"
 #include "models/Json.h"
 #include "tools/Stores.h"
 #include "views/shell/BusyFrame.h"
@@ -47,7 +46,7 @@ void RequestCatalogue::getObject()
         {"Apptype", settings.appId},
         {"appVersion", settings.appVersion},
     };
-    send({GUEST, "GetObject", data}, Signed::Never, "RootIndicator");
+    send({GUEST, "GetObject", data}, Signing::Never, Effect::Other, "RootIndicator");
 }
 
 void RequestCatalogue::getDiscount()
@@ -65,50 +64,50 @@ void RequestCatalogue::getDiscount()
         {"deviceId", m_stores.device.id()},
         {"phone", m_stores.user.phone},
     };
-    send({GUEST, "GetDiscount", data}, Signed::Never, "RootPlace");
+    send({GUEST, "GetDiscount", data}, Signing::Never, Effect::Other, "RootPlace");
 }
 
 void RequestCatalogue::sendCodeToPhone()
 {
     const QJsonObject data{{"account", m_stores.settings.PLACE_ID}, {"phone", "+7" + m_stores.user.clientId}};
-    send({AUTH, "SendCodeToPhone", data}, Signed::Always);
+    send({AUTH, "SendCodeToPhone", data}, Signing::Always);
 }
 
 void RequestCatalogue::createTokenBySession()
 {
-    sendAndWait({AUTH, "CreateTokenBySession", {{"session", m_stores.user.authSession}}}, Signed::Always);
+    sendAndWait({AUTH, "CreateTokenBySession", {{"session", m_stores.user.authSession}}}, Signing::Always);
 }
 
 void RequestCatalogue::refreshToken()
 {
-    send({AUTH, "RefreshToken", {{"refreshToken", m_stores.user.authRefreshToken}}}, Signed::Always);
+    send({AUTH, "RefreshToken", {{"refreshToken", m_stores.user.authRefreshToken}}}, Signing::Always);
 }
 
 void RequestCatalogue::deleteToken()
 {
-    send({AUTH, "DeleteToken", {}}, Signed::Always);
+    send({AUTH, "DeleteToken", {}}, Signing::Always);
 }
 
 void RequestCatalogue::getAccountData()
 {
-    send({ACCOUNT, "GetAccountData", {}}, Signed::Always, "RootPlace");
+    send({ACCOUNT, "GetAccountData", {}}, Signing::Always, Effect::Other, "RootPlace");
 }
 
 void RequestCatalogue::getCustomerDataByPhone()
 {
     const QJsonObject data{{"accountId", m_stores.settings.PLACE_ID}, {"clientPhone", m_stores.user.clientId}};
-    send({LOYALTY, "GetCustomerDataByPhone", data}, Signed::Always);
+    send({LOYALTY, "GetCustomerDataByPhone", data}, Signing::Always);
 }
 
 void RequestCatalogue::setName()
 {
-    send({ACCOUNT, "SetName", {{"name", m_stores.user.clientName}}}, Signed::Always);
+    send({ACCOUNT, "SetName", {{"name", m_stores.user.clientName}}}, Signing::Always);
 }
 
 void RequestCatalogue::getFavorites(WaitBox waitBox)
 {
     const QJsonObject data{{"syncSystem", Json::textOrNull(m_stores.place.syncSystem())}};
-    const QString mUid = send({ACCOUNT, "GetFavorites", data}, Signed::Always);
+    const QString mUid = send({ACCOUNT, "GetFavorites", data}, Signing::Always);
     if (waitBox == WaitBox::Shown) {
         showWaitBox("GetFavorites", mUid);
     }
@@ -122,41 +121,47 @@ void RequestCatalogue::updateFavoriteItem(const Id &item, bool enabled)
         {"enabled", enabled},
         {"accountId", m_stores.settings.PLACE_ID},
     };
-    send({ACCOUNT, "UpdateFavoriteItem", data}, Signed::Always);
+    send({ACCOUNT, "UpdateFavoriteItem", data}, Signing::Always);
 }
 
 void RequestCatalogue::getOrders(int offset)
 {
     const QJsonObject data{{"offset", offset}, {"amount", Settings::ORDERS_AMOUNT_PER_REQUEST}};
-    sendAndWait({ACCOUNT, "GetOrders", data}, Signed::Always);
+    sendAndWait({ACCOUNT, "GetOrders", data}, Signing::Always);
 }
 
 void RequestCatalogue::getOrderById(const Id &order)
 {
-    sendAndWait({ACCOUNT, "GetOrderById", {{"order", order.toJson()}}}, Signed::IfSignedIn);
+    sendAndWait({ACCOUNT, "GetOrderById", {{"order", order.toJson()}}}, Signing::IfSignedIn);
 }
 
 void RequestCatalogue::getAddresses()
 {
-    sendAndWait({ACCOUNT, "GetAddresses", {}}, Signed::Always);
+    sendAndWait({ACCOUNT, "GetAddresses", {}}, Signing::Always);
 }
 
 void RequestCatalogue::saveAddress()
 {
-    send({ACCOUNT, "SaveAddress", {{"address", OrderRequest::addressToSave(m_stores)}}}, Signed::Always);
+    send({ACCOUNT, "SaveAddress", {{"address", OrderRequest::addressToSave(m_stores)}}}, Signing::Always);
 }
 
 void RequestCatalogue::deleteAddress(const AccountAddressObject &address)
 {
-    sendAndWait({ACCOUNT, "DeleteAddress", {{"address", address.addressValue}}}, Signed::Always);
+    sendAndWait({ACCOUNT, "DeleteAddress", {{"address", address.addressValue}}}, Signing::Always);
 }
 
-void RequestCatalogue::cancelAccountRequests()
+void RequestCatalogue::endSignIn(Farewell farewell)
 {
     m_registry.cancelIf([](const RequestRegistry::Entry &entry) {
-        return entry.request.service == ACCOUNT || entry.request.method == u"RefreshToken"
-            || entry.respond.comment == RespondObject::Waiting::ForRefresh;
+        const QString &service = entry.request.service;
+        return service == AUTH || service == ACCOUNT || service == LOYALTY;
     });
+    User &user = m_stores.user;
+    if (farewell == Farewell::DeleteToken && !user.authToken.isEmpty() && !user.authRefreshToken.isEmpty()) {
+        deleteToken();
+    }
+    user.clearSignIn();
+    m_registry.resendAfterRefresh();
     if (m_waitBox.isVisible() && !m_waitBox.frameData().mUid.isEmpty()
         && !m_registry.find(m_waitBox.frameData().mUid)) {
         m_waitBox.setVisible(false);
@@ -176,7 +181,7 @@ void RequestCatalogue::apiCreateOrder()
     if (waitAgainFor("CreateOrder", "CreateOrder")) {
         return;
     }
-    sendOrderChange({GUEST, "CreateOrder", OrderRequest::createOrderObject(m_stores)}, Signed::IfSignedIn,
+    sendOrderChange({GUEST, "CreateOrder", OrderRequest::createOrderObject(m_stores)}, Signing::IfSignedIn,
                     "CreateOrder");
 }
 
@@ -184,7 +189,7 @@ void RequestCatalogue::discardOrder()
 {
     QJsonObject data;
     data.insert("orderId", idField(m_stores.order.data.orderId));
-    send({ORDERS, "DiscardOrder", data}, Signed::IfSignedIn);
+    send({ORDERS, "DiscardOrder", data}, Signing::IfSignedIn);
 }
 
 void RequestCatalogue::changePaySystem()
@@ -195,36 +200,36 @@ void RequestCatalogue::changePaySystem()
     QJsonObject data = orderFields(m_stores.order.data.orderId);
     data["paySystemId"] = PaySystemObject::Cash;
     data["phone"] = m_stores.user.phone;
-    sendOrderChange({PAYMENT, "ChangePaySystem", data}, Signed::IfSignedIn, "PaySystemChange");
+    sendOrderChange({PAYMENT, "ChangePaySystem", data}, Signing::IfSignedIn, "PaySystemChange");
 }
 
 void RequestCatalogue::getPaymentInfo()
 {
-    sendAndWait({BANK, "GetPaymentInfo", orderFields(m_stores.order.data.orderId)}, Signed::IfSignedIn);
+    sendAndWait({BANK, "GetPaymentInfo", orderFields(m_stores.order.data.orderId)}, Signing::IfSignedIn);
 }
 
 void RequestCatalogue::getPaymentForm()
 {
     const CreatedOrderObject &order = m_stores.order.data;
     const Id &number = order.externalOrderId.isEmpty() ? order.orderId : order.externalOrderId;
-    sendAndWait({BANK, "GetPaymentForm", orderFields(number)}, Signed::IfSignedIn);
+    sendAndWait({BANK, "GetPaymentForm", orderFields(number)}, Signing::IfSignedIn);
 }
 
 void RequestCatalogue::sendOrderReview(const ReviewObject &review)
 {
-    send({ORDERS, "SendOrderReview", review.toJson()}, Signed::Never);
+    send({ORDERS, "SendOrderReview", review.toJson()}, Signing::Never);
 }
 
 void RequestCatalogue::saveUserToken()
 {
-    send({PUSH, "saveUserToken", pushFields()}, Signed::Never);
+    send({PUSH, "saveUserToken", pushFields()}, Signing::Never);
 }
 
 QString RequestCatalogue::registerPushMessageRequest(const QJsonValue &pushId)
 {
     QJsonObject data = pushFields();
     data["pushId"] = pushId;
-    return m_registry.registerNewRequest({PUSH, "getPushMessageData", data});
+    return m_registry.registerNewRequest({PUSH, "getPushMessageData", data}, Signing::Never);
 }
 
 void RequestCatalogue::sendPushMessageRequest(const QString &mUid)
@@ -233,28 +238,21 @@ void RequestCatalogue::sendPushMessageRequest(const QString &mUid)
     m_registry.apiRequest(mUid);
 }
 
-QString RequestCatalogue::send(const RequestObject &request, Signed rule, const QString &frame)
+QString RequestCatalogue::send(const RequestObject &request, Signing signing, Effect effect, const QString &frame)
 {
-    const QString mUid = m_registry.registerNewRequest(request, RequestRegistry::Effect::Other, frame);
-    m_registry.apiRequest(mUid, isSigned(rule));
+    const QString mUid = m_registry.registerNewRequest(request, signing, effect, frame);
+    m_registry.apiRequest(mUid);
     return mUid;
 }
 
-void RequestCatalogue::sendAndWait(const RequestObject &request, Signed rule)
+void RequestCatalogue::sendAndWait(const RequestObject &request, Signing signing)
 {
-    showWaitBox(request.method, send(request, rule));
+    showWaitBox(request.method, send(request, signing));
 }
 
-void RequestCatalogue::sendOrderChange(const RequestObject &request, Signed rule, const QString &what)
+void RequestCatalogue::sendOrderChange(const RequestObject &request, Signing signing, const QString &what)
 {
-    const QString mUid = m_registry.registerNewRequest(request, RequestRegistry::Effect::ChangesOrder);
-    m_registry.apiRequest(mUid, isSigned(rule));
-    showWaitBox(what, mUid);
-}
-
-bool RequestCatalogue::isSigned(Signed rule) const
-{
-    return rule == Signed::Always || (rule == Signed::IfSignedIn && m_stores.user.isAuthorized());
+    showWaitBox(what, send(request, signing, Effect::ChangesOrder));
 }
 
 void RequestCatalogue::showWaitBox(const QString &what, const QString &mUid)

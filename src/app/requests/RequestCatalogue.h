@@ -1,9 +1,8 @@
 #pragma once
 
-#include "models/Requests.h"
+#include "app/requests/RequestRegistry.h"
 
 class BusyFrame;
-class RequestRegistry;
 struct AccountAddressObject;
 struct Id;
 struct ReviewObject;
@@ -40,8 +39,13 @@ public:
     void getAddresses();
     void saveAddress();
     void deleteAddress(const AccountAddressObject &address);
-    /// For signing out: a late answer must not bring the account, or any of its data, back.
-    void cancelAccountRequests();
+
+    /// Whether the guest says goodbye to the server, which signing out does.
+    enum class Farewell { None, DeleteToken };
+    /// Signing out, or a sign-in that can no longer be renewed. The account's own requests are cancelled, so that no
+    /// late answer brings the account, or any of its data, back. Then the sign-in data go, and every other request
+    /// that waited for a renewed token goes out without the sign-in: an order, say, needs none.
+    void endSignIn(Farewell farewell);
 
     // The order and its payment
     /// One order is under way at a time: it replaces one that waits, and gives way to one whose answer is still out.
@@ -61,13 +65,14 @@ public:
     void sendPushMessageRequest(const QString &mUid);
 
 private:
-    enum class Signed { Never, IfSignedIn, Always };
+    using Signing = RequestRegistry::Signing;
+    using Effect = RequestRegistry::Effect;
 
-    QString send(const RequestObject &request, Signed rule, const QString &frame = {});
-    void sendAndWait(const RequestObject &request, Signed rule);
+    QString send(const RequestObject &request, Signing signing, Effect effect = Effect::Other,
+                 const QString &frame = {});
+    void sendAndWait(const RequestObject &request, Signing signing);
     /// Behind the wait box, whose Cancel leaves the request to run: it may have reached the venue.
-    void sendOrderChange(const RequestObject &request, Signed rule, const QString &what);
-    bool isSigned(Signed rule) const;
+    void sendOrderChange(const RequestObject &request, Signing signing, const QString &what);
     void showWaitBox(const QString &what, const QString &mUid);
     /// Shows the wait box again for the request of this method that is still out or waits to be sent again, if
     /// there is one.

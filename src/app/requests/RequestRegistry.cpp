@@ -27,29 +27,37 @@ RequestRegistry::RequestRegistry(Stores &stores, ApiClient &apiClient)
 {
 }
 
-QString RequestRegistry::registerNewRequest(RequestObject request, Effect effect, const QString &frame)
+QString RequestRegistry::registerNewRequest(RequestObject request, Signing signing, Effect effect, const QString &frame)
 {
     const QString mUid = createUniqueId();
     const auto timestamp = static_cast<qint32>(m_stores.clock.now().toMSecsSinceEpoch());
     request.data["mUid"] = mUid;
     m_entries.append({.request = std::move(request),
                       .respond = {.mUid = mUid, .frame = frame, .timestamp = timestamp},
+                      .signing = signing,
                       .effect = effect});
     return mUid;
 }
 
-void RequestRegistry::apiRequest(const QString &mUid, bool isSigned)
+void RequestRegistry::apiRequest(const QString &mUid)
 {
     Entry *pending = entry(mUid);
     if (!pending) {
         return;
     }
     QJsonObject &data = pending->request.data;
+    const bool wasSigned = data["isSigned"].toBool();
+    const bool isSigned = signsNow(pending->signing);
     data["clientInfo"] = m_stores.settings.clientInfo(m_stores.device.id());
     data["lang"] = Settings::langCode;
     data["isSigned"] = isSigned;
     if (isSigned) {
         sign(pending->request);
+    } else if (wasSigned) {
+        // The guest has signed out since: nothing of that sign-in goes with it.
+        for (const char *field : {"time", "token", "signature"}) {
+            data.remove(field);
+        }
     }
     pending->respond.comment = Waiting::No;
     pending->running = true;
@@ -59,6 +67,11 @@ void RequestRegistry::apiRequest(const QString &mUid, bool isSigned)
 bool RequestRegistry::carriedSignIn(const RequestObject &request)
 {
     return request.data["isSigned"].toBool() && !request.data["token"].toString().isEmpty();
+}
+
+bool RequestRegistry::signsNow(Signing signing) const
+{
+    return signing == Signing::Always || (signing == Signing::IfSignedIn && m_stores.user.isAuthorized());
 }
 
 void RequestRegistry::sign(RequestObject &request) const
@@ -117,7 +130,7 @@ QStringList RequestRegistry::waiting(Waiting reason) const
 void RequestRegistry::resendAfterConnect()
 {
     for (const QString &mUid : waiting(Waiting::ForInternet)) {
-        apiRequest(mUid, find(mUid)->request.data["isSigned"].toBool());
+        apiRequest(mUid);
     }
 }
 
@@ -125,7 +138,7 @@ void RequestRegistry::resendAfterRefresh()
 {
     for (const QString &mUid : waiting(Waiting::ForRefresh)) {
         entry(mUid)->refreshed = true;
-        apiRequest(mUid, true);
+        apiRequest(mUid);
     }
 }
 

@@ -15,6 +15,9 @@ class RequestRegistry
 {
 public:
     using Waiting = RespondObject::Waiting;
+    /// Whether a request goes out signed. For some kinds that is whether the guest is signed in as it goes out, so a
+    /// request that is sent again after the guest has signed in or out goes as that guest would send it.
+    enum class Signing { Never, IfSignedIn, Always };
     /// A request that changes the venue's order may have done so by the time the guest stops waiting for it.
     enum class Effect { Other, ChangesOrder };
 
@@ -23,15 +26,17 @@ public:
         RespondObject respond;
         bool running = false; ///< Sent, with its answer still out.
         bool refreshed = false; ///< The token has been refreshed for it.
+        Signing signing = Signing::Never;
         Effect effect = Effect::Other;
     };
 
     RequestRegistry(Stores &stores, ApiClient &apiClient);
 
     /// Returns the new request id.
-    QString registerNewRequest(RequestObject request, Effect effect = Effect::Other, const QString &frame = {});
-    /// Sends the request, which ends its waiting.
-    void apiRequest(const QString &mUid, bool isSigned = false);
+    QString registerNewRequest(RequestObject request, Signing signing = Signing::Never, Effect effect = Effect::Other,
+                               const QString &frame = {});
+    /// Sends the request, signed or not as its kind and the guest's sign-in at this moment say, which ends its waiting.
+    void apiRequest(const QString &mUid);
     /// Whether the request went out signed with a sign-in token. Only the signature's `token` is that token: the push
     /// requests carry the device's push token in a field of the same name.
     static bool carriedSignIn(const RequestObject &request);
@@ -46,8 +51,8 @@ public:
     void update(const QString &mUid, const QJsonObject &fields);
     /// The ids of the requests that wait for this, the oldest first.
     QStringList waiting(Waiting reason) const;
-    /// Sends the requests that wait for the connection again, signed as they were before.
     void resendAfterConnect();
+    /// For a renewed token, and for a sign-in that has ended, after which they go out without it.
     void resendAfterRefresh();
 
     /// Runs `handleAnswer`, and drops the request unless that has held it or sent it again.
@@ -64,6 +69,7 @@ public:
 private:
     Entry *entry(const QString &mUid);
     void remove(const QString &mUid);
+    bool signsNow(Signing signing) const;
     void sign(RequestObject &request) const;
 
     Stores &m_stores;
