@@ -139,7 +139,6 @@ void StartUp::showHome()
     m_saved.checkImageVersion();
     m_saved.checkSavedAddress();
     m_stores.basket.clear();
-    m_stores.basket.setDiscount(place.discount());
     Q_EMIT packagesReady();
 
     PlaceFrame &home = m_screens.RootPlace;

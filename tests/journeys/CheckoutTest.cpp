@@ -484,6 +484,36 @@ private Q_SLOTS:
         QVERIFY(!guest.shows("RootAlert"));
     }
 
+    /// The basket page names the discount in force and charges that one, also while it is asked for anew.
+    void theBasketChargesTheDiscountItNames()
+    {
+        Guest guest;
+        guest.server.setVenueSetting("ORDER_DISCOUNT", "10");
+        guest.windowSize = {360, 760}; // Room for the discount's row below the form.
+        guest.checkOut(2);
+        guest.fillIn(0);
+        guest.enterPhone(QString("7") + Account::regularPhone);
+        guest.seeDiscountAnnounced();
+        guest.server.faults().once("CreateOrder", Fault::hold());
+        guest.tap("RootOrder/send");
+        guest.awaitRequest("CreateOrder");
+        guest.tap("RootBusy/cancel");
+        guest.putInBasket("pirozhki");
+        guest.server.faults().release();
+        guest.seeAccepted();
+
+        // A paid order forgets the number's answer, which is asked for again.
+        guest.server.faults().always("GetDiscount", Fault::hold());
+        guest.tap("RootAlert/button1");
+        guest.see("RootPlace");
+        guest.tap("RootHeader/basket");
+        guest.see("RootBasket/discount", "10%");
+        guest.see("RootBasket/paySum", "162 ₽");
+        guest.server.faults().release();
+        guest.see("RootBasket/discount", "15%");
+        guest.see("RootBasket/paySum", "153 ₽");
+    }
+
     void closingTheSignInKeepsThePersonalDiscount()
     {
         Guest guest;

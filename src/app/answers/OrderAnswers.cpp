@@ -80,7 +80,6 @@ bool OrderAnswers::takeServerDiscount(const RequestObject &request, int percent)
     if (!user.takeServerDiscount(number, std::clamp(percent, 0, 100))) {
         return false;
     }
-    m_stores.basket.setDiscount(user.myDiscount());
     m_services.saved.saveUser();
     m_screens.RootOrder.checkSum();
     return number == user.phone;
@@ -88,7 +87,7 @@ bool OrderAnswers::takeServerDiscount(const RequestObject &request, int percent)
 
 void OrderAnswers::announceDiscount()
 {
-    const int discount = m_stores.basket.discount();
+    const int discount = m_stores.user.myDiscount();
     const bool onForm = m_screens.RootOrder.isVisible() && !m_screens.RootAlert.isVisible() && discount != 0;
     const QString text = m_stores.translates.hashToText("RootAlert.text.discount");
     if (discount > m_stores.place.discount() && (onForm || m_screens.RootAuth.isVisible())

@@ -81,7 +81,7 @@ void OrderCommands::showShortfall(Shortfall kind)
     if (Translates::holds(text, {"MIN_ORDER_PRICE", "SHORT_FALL"})
         && (!paid || Translates::holds(text, {"DELIVERY_PRICE"}))) {
         const double minimum = m_stores.user.minOrderPrice();
-        const double missing = minimum - m_stores.basket.discountedPrice();
+        const double missing = minimum - m_stores.user.discountedBasketPrice();
         text = Translates::fill(text,
                                 {{"MIN_ORDER_PRICE", Money::shortest(minimum)},
                                  {"SHORT_FALL", Money::withTwoDecimals(missing)},

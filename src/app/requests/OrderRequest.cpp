@@ -22,12 +22,14 @@ QJsonObject streetAndHouse(const Stores &stores)
 QJsonObject order(const Stores &stores)
 {
     const User &user = stores.user;
-    const double goods = stores.basket.discountedPrice();
+    // One reading of the discount for the percent and the sums alike.
+    const int discount = user.myDiscount();
+    const double goods = stores.basket.discountedPrice(discount);
     return {
         {"currency", stores.place.currencyCode()},
         {"appPriceWODiscount", Money::withTwoDecimals(stores.basket.price())},
         {"appPaymentAmount", Money::withTwoDecimals(goods)},
-        {"discount", user.myDiscount()},
+        {"discount", discount},
         {"appSumToPay", Money::toPrice(user.byCourier() ? goods + user.deliveryPrice : goods)},
     };
 }
@@ -92,8 +94,6 @@ QJsonObject params(const User &user, const PlaceData &place)
 
 QJsonObject OrderRequest::createOrderObject(Stores &stores)
 {
-    // The sums go by the discount that the order carries: that of its own number, as it stands now.
-    stores.basket.setDiscount(stores.user.myDiscount());
     return {
         {"appId", stores.settings.appId},
         {"appVersion", stores.settings.appVersion},

@@ -81,20 +81,24 @@ void BasketData::changeAmount(BasketLineObject &line, int units)
 
 void BasketData::takeOut(const QList<OrderProductObject> &products)
 {
+    bool tookAny = false;
     for (const OrderProductObject &product : products) {
         // A product names its line only by the dish and the options chosen, which lines of two keys may share.
         const QString chosen = keyOf(chosenOf(product.modifiers));
         int units = product.amount;
         for (BasketLineObject &line : m_lines) {
-            if (units > 0 && product.id == line.id && keyOf(chosenOf(getModifiers(line))) == chosen) {
+            if (units > 0 && line.amount > 0 && product.id == line.id
+                && keyOf(chosenOf(getModifiers(line))) == chosen) {
                 const int taken = std::min(units, line.amount);
                 changeAmount(line, -taken);
                 units -= taken;
+                tookAny = true;
             }
         }
     }
-    dropEmptyLines();
-    Q_EMIT changed();
+    if (dropEmptyLines() || tookAny) {
+        Q_EMIT changed();
+    }
 }
 
 void BasketData::removeZeroItems()
@@ -184,22 +188,10 @@ double BasketData::price() const
     return m_hundredths / 100.0;
 }
 
-int BasketData::discount() const
-{
-    return m_discount;
-}
-
-void BasketData::setDiscount(int percent)
-{
-    if (std::exchange(m_discount, percent) != percent) {
-        Q_EMIT changed();
-    }
-}
-
-double BasketData::discountedPrice() const
+double BasketData::discountedPrice(int percent) const
 {
     // Whole numbers up to the one division, so that no binary noise gets in.
-    return m_hundredths * (100.0 - m_discount) / 10'000;
+    return m_hundredths * (100.0 - percent) / 10'000;
 }
 
 QList<OrderProductObject> BasketData::products() const

@@ -32,7 +32,6 @@ public:
     /// Takes out the units that an order carried, as `products` gave them; what was added since stays.
     /// A line gives up at most what it holds, and lines left at 0 go.
     void takeOut(const QList<OrderProductObject> &products);
-    /// The discount stays.
     void clear();
 
     const BasketLineObject *item(const QString &id, const QString &modifierKey) const;
@@ -45,15 +44,14 @@ public:
     int length() const;
     int totalAmount() const;
     double price() const;
-    /// In whole percent.
-    int discount() const;
-    void setDiscount(int percent);
-    double discountedPrice() const;
+    /// The price less a discount in whole percent. The basket holds no discount of its own: the one in force is the
+    /// guest's, read where it is used (`User::discountedBasketPrice`), so that what is shown and what is charged agree.
+    double discountedPrice(int percent) const;
     QList<OrderProductObject> products() const;
     Contents dataForHistory() const { return {m_lines, m_modifiers}; }
 
 Q_SIGNALS:
-    /// Lines, amounts or the discount have changed.
+    /// Lines or amounts have changed.
     void changed();
 
 private:
@@ -67,5 +65,4 @@ private:
     QHash<LineKey, ModifierMapObject> m_modifiers;
     int m_amount = 0;
     qint64 m_hundredths = 0;
-    int m_discount = 0;
 };

@@ -101,12 +101,28 @@ int User::myDiscount() const
     return std::max(pickUp ? deliveryDiscount : m_place.discount(), serverDiscountForMe());
 }
 
+double User::discountedBasketPrice() const
+{
+    return m_basket.discountedPrice(myDiscount());
+}
+
 bool User::takeServerDiscount(const QString &number, int percent)
 {
     const auto held = m_serverDiscounts.constFind(number);
     const bool news = held == m_serverDiscounts.cend() || held->percent != percent;
     m_serverDiscounts.insert(number, {.percent = percent, .current = true});
+    if (news) {
+        Q_EMIT serverDiscountsChanged();
+    }
     return news;
+}
+
+void User::forgetServerDiscounts()
+{
+    if (!m_serverDiscounts.isEmpty()) {
+        m_serverDiscounts.clear();
+        Q_EMIT serverDiscountsChanged();
+    }
 }
 
 void User::outdateServerDiscounts()
@@ -126,10 +142,9 @@ void User::setMinOrderPrice(double price)
     m_minOrderPrice = price;
 }
 
-double User::checkSumToPay()
+double User::checkSumToPay() const
 {
-    m_basket.setDiscount(myDiscount());
-    const double goods = m_basket.discountedPrice();
+    const double goods = discountedBasketPrice();
     const bool freeDelivery = m_minOrderPrice > 0 && goods >= m_minOrderPrice;
     if (!byCourier() || freeDelivery) {
         return goods;

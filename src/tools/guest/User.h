@@ -55,13 +55,15 @@ public:
     QJsonObject geoAddress; ///< The first result of a geocoding answer.
 
     // The order being filled in
-    /// In whole percent.
+    /// The discount in force, in whole percent: the venue's, or the pick-up one, or the number's own when larger.
     int myDiscount() const;
+    /// The basket's price less `myDiscount`, as it stands at this moment.
+    double discountedBasketPrice() const;
     /// The sum from which delivery is free; -1 unless the order goes by courier.
     double minOrderPrice() const;
     void setMinOrderPrice(double price);
-    /// The sum to pay; brings the basket's discount up to date on the way.
-    double checkSumToPay();
+    /// The sum to pay, delivery included.
+    double checkSumToPay() const;
     bool byCourier() const { return deliverySystem == DeliverySystemObject::Courier; }
 
     QString comment;
@@ -85,7 +87,7 @@ public:
     bool takeServerDiscount(const QString &number, int percent);
     /// Each number's answer still counts, but is to be asked for again.
     void outdateServerDiscounts();
-    void forgetServerDiscounts() { m_serverDiscounts.clear(); }
+    void forgetServerDiscounts();
 
     /// The dishes whose recommendation has been used up in this run.
     QSet<QString> showedRecItems;
@@ -93,6 +95,8 @@ public:
 Q_SIGNALS:
     /// After every `setAuthorized` and `clearSignIn`.
     void accountChanged();
+    /// The server's answer for some number has changed or been forgotten, which may change `myDiscount`.
+    void serverDiscountsChanged();
     /// Also when signing in or out has changed which stars show.
     void favoritesChanged();
 

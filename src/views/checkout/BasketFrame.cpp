@@ -15,6 +15,7 @@ BasketFrame::BasketFrame(MainEventDispatcher &dispatcher, const PlaceData &place
     , m_rows([this](int row) { return rowAt(row); })
 {
     connect(&basket, &BasketData::changed, this, &BasketFrame::update);
+    connect(&user, &User::serverDiscountsChanged, this, &BasketFrame::check);
 }
 
 QString BasketFrame::sum() const
@@ -24,7 +25,7 @@ QString BasketFrame::sum() const
 
 bool BasketFrame::isDiscounted() const
 {
-    return m_basket.discount() != 0;
+    return m_user.myDiscount() != 0;
 }
 
 QString BasketFrame::discount() const
@@ -34,7 +35,7 @@ QString BasketFrame::discount() const
 
 QString BasketFrame::paySum() const
 {
-    return Money::priceWithSign(m_basket.discountedPrice(), m_place.currency());
+    return Money::priceWithSign(m_user.discountedBasketPrice(), m_place.currency());
 }
 
 bool BasketFrame::canCheckout() const

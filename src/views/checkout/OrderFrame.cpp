@@ -141,11 +141,10 @@ void OrderFrame::saveInputData()
 
 void OrderFrame::checkSum()
 {
-    // Also brings the basket's discount up to date, on which the terms depend.
-    m_user.checkSumToPay();
     const bool byCourier = m_user.byCourier();
     const AreaObject *area = m_fields.areaInput.isShown() ? &m_user.region : nullptr;
-    const auto terms = byCourier ? DeliveryTerms::of(m_user.city, area, m_basket.discountedPrice()) : DeliveryTerms();
+    const auto terms =
+        byCourier ? DeliveryTerms::of(m_user.city, area, m_user.discountedBasketPrice()) : DeliveryTerms();
     m_user.setMinOrderPrice(terms.minimum);
     m_user.deliveryPrice = terms.price;
 

@@ -25,12 +25,10 @@ private Q_SLOTS:
         QCOMPARE(basket.amount("d"), 6);
         QCOMPARE(basket.totalPriceOf("d"), 5 * 250 + 200);
 
-        basket.setDiscount(10);
-        QCOMPARE(basket.discountedPrice(), 1305);
+        QCOMPARE(basket.discountedPrice(10), 1305);
         basket.clear();
         QCOMPARE(basket.totalAmount(), 0);
         QCOMPARE(basket.price(), 0);
-        QCOMPARE(basket.discount(), 10);
     }
 
     void emptyLinesStayUntilSweptAway()
@@ -142,7 +140,6 @@ private Q_SLOTS:
         basket.addElement(a);
         basket.addElement(a);
         basket.addElement({.id = "b", .price = 0.3, .modifiers = options, .totalPrice = 0.2});
-        basket.setDiscount(10);
         // As the order went out and as its answer brings it back.
         QList<OrderProductObject> sent;
         for (const OrderProductObject &product : basket.products()) {
@@ -172,8 +169,13 @@ private Q_SLOTS:
         QCOMPARE(basket.totalAmount(), units);
         QFETCH(double, price);
         QVERIFY(basket.price() == price);
-        QCOMPARE(basket.discountedPrice(), price * 0.9);
+        QCOMPARE(basket.discountedPrice(10), price * 0.9);
         QCOMPARE(changes.size(), 1);
+
+        if (left.isEmpty()) {
+            basket.takeOut(sent);
+            QCOMPARE(changes.size(), 1); // Nothing was left to take, so nothing changed.
+        }
     }
 };
 

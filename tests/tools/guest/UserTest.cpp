@@ -73,7 +73,6 @@ private Q_SLOTS:
         }
         user.phone = "79990000010";
         QCOMPARE(user.checkSumToPay(), 0);
-        QCOMPARE(guest.basket.discount(), 30);
 
         user.outdateServerDiscounts();
         QCOMPARE(user.myDiscount(), 30);
