@@ -484,6 +484,26 @@ private Q_SLOTS:
         QVERIFY(!guest.shows("RootAlert"));
     }
 
+    void asksOnceForANumberWhoseAnswerIsStillToCome()
+    {
+        Guest guest;
+        guest.checkOut(2);
+        guest.introduce();
+        guest.awaitAnswer("GetDiscount");
+        const int asked = guest.server.count("GetDiscount");
+
+        guest.server.faults().always("GetDiscount", Fault::hold());
+        guest.enterPhone(QString("7") + Account::regularPhone);
+        guest.awaitRequest("GetDiscount", asked + 1);
+        guest.pick("city", 0);
+        guest.pick("area", 0);
+        guest.pickStreet("свобод");
+        guest.server.faults().release();
+        guest.seeDiscountAnnounced();
+        guest.awaitAnswer("GetDiscount");
+        QCOMPARE(guest.server.count("GetDiscount"), asked + 1);
+    }
+
     /// The basket page names the discount in force and charges that one, also while it is asked for anew.
     void theBasketChargesTheDiscountItNames()
     {
