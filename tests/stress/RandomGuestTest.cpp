@@ -42,6 +42,10 @@ private Q_SLOTS:
         const Auditor::PlacedOrders placed = auditor.placedOrders();
         qInfo("Placed orders: %d told by number or error menu, %d under way, %d lost with the closed app", placed.told,
               placed.underWay, placed.closed);
+        const Auditor::ConfirmedOrders confirmed = auditor.confirmedOrders();
+        qInfo("Confirmed orders: %d told by number or error menu, %d replaced by a newer one, %d under way, %d lost "
+              "with the closed app; %d sign-outs while one was on its way",
+              confirmed.told, confirmed.replaced, confirmed.underWay, confirmed.closed, guest.signOutsMidOrder());
         qInfo().noquote() << "Screens reached:" << guest.screensReached().join(' ');
         qInfo().noquote() << "Screens missed:" << guest.screensMissed().join(' ');
         qInfo().noquote() << "Requests:" << auditor.requests();

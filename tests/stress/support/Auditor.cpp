@@ -41,6 +41,8 @@ void Auditor::check()
         if (request.name == u"CreateOrder") {
             checkOrder(request);
         }
+        QVERIFY2(request.name != u"RefreshToken" || !request.data["refreshToken"].toString().isEmpty(),
+                 "The sign-in was to be renewed without a refresh token");
     }
     server.clearRequests();
 
@@ -48,7 +50,12 @@ void Auditor::check()
     // Pressing Send again while the order is under way only shows its wait box: it confirms no second order.
     QVERIFY(ordersReceived() <= m_confirmed.size());
     for (const Order &placed : server.orders().placed()) {
-        QVERIFY2(heardOf(placed) != Heard::Nothing, "An order was placed of which the guest has heard nothing");
+        QVERIFY2(heardOf(placed.request["mUid"].toString()) != Heard::Nothing,
+                 "An order was placed of which the guest has heard nothing");
+    }
+    for (auto confirmed = m_confirmed.cbegin(); confirmed != m_confirmed.cend(); ++confirmed) {
+        QVERIFY2(heardOf(confirmed.key()) != Heard::Nothing,
+                 "An order that the guest confirmed has ended without a word to the guest");
     }
     for (const QString &complaint : server.malformedRequests()) {
         // A late answer may end the order while a menu about it is open; its buttons then ask without a number.
@@ -61,9 +68,30 @@ Auditor::PlacedOrders Auditor::placedOrders() const
 {
     PlacedOrders counts;
     for (const Order &placed : m_journey.server.orders().placed()) {
-        switch (heardOf(placed)) {
+        switch (heardOf(placed.request["mUid"].toString())) {
         case Heard::Told:
             ++counts.told;
+            break;
+        case Heard::UnderWay:
+            ++counts.underWay;
+            break;
+        default:
+            ++counts.closed;
+        }
+    }
+    return counts;
+}
+
+Auditor::ConfirmedOrders Auditor::confirmedOrders() const
+{
+    ConfirmedOrders counts;
+    for (auto confirmed = m_confirmed.cbegin(); confirmed != m_confirmed.cend(); ++confirmed) {
+        switch (heardOf(confirmed.key())) {
+        case Heard::Told:
+            ++counts.told;
+            break;
+        case Heard::Replaced:
+            ++counts.replaced;
             break;
         case Heard::UnderWay:
             ++counts.underWay;
@@ -93,6 +121,12 @@ void Auditor::noteCommand(const MainEvent &command)
     const BusyFrame &waitBox = m_journey.screens().RootBusy;
     if (sends && m_guest.isTouching() && waitBox.isVisible()) {
         ++m_confirmations;
+        // A newer order takes the place of one that waited to be sent again.
+        for (auto confirmed = m_confirmed.cbegin(); confirmed != m_confirmed.cend(); ++confirmed) {
+            if (heardOf(confirmed.key()) == Heard::Nothing) {
+                m_replaced.insert(confirmed.key());
+            }
+        }
         m_confirmed.insert(waitBox.frameData().mUid, m_launches);
     }
 }
@@ -178,11 +212,13 @@ int Auditor::personalDiscount(const QString &phone) const
     return answer.isSuccess ? answer.data["discount"].toInt() : 0;
 }
 
-Auditor::Heard Auditor::heardOf(const Order &placed) const
+Auditor::Heard Auditor::heardOf(const QString &mUid) const
 {
-    const QString mUid = placed.request["mUid"].toString();
     if (m_told.contains(mUid)) {
         return Heard::Told;
+    }
+    if (m_replaced.contains(mUid)) {
+        return Heard::Replaced;
     }
     if (m_confirmed.value(mUid) != m_launches) {
         return Heard::Closed;

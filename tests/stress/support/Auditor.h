@@ -16,7 +16,8 @@ struct Order;
 struct Request;
 
 /// Checks, from outside, what must hold after every step: no order that the guest has not confirmed, none twice, none
-/// placed of which the guest never hears, sums that equal their lines, and no discount that the order's number lacks.
+/// placed of which the guest never hears, none confirmed that ends without a word, sums that equal their lines, no
+/// discount that the order's number lacks, and no renewal of the sign-in without the token that renews it.
 class Auditor : public QObject
 {
 public:
@@ -40,6 +41,15 @@ public:
         int closed = 0;
     };
     PlacedOrders placedOrders() const;
+    /// Of the orders that the guest has confirmed: the guest saw the number or the error menu of `told`; `replaced`
+    /// waited to be sent again when the guest sent a newer one; the others are as for placed orders.
+    struct ConfirmedOrders {
+        int told = 0;
+        int replaced = 0;
+        int underWay = 0;
+        int closed = 0;
+    };
+    ConfirmedOrders confirmedOrders() const;
 
 private:
     void watch(Main &app);
@@ -49,8 +59,8 @@ private:
     void checkDiscount(const QJsonObject &order);
     int venueDiscount(int deliveryId) const;
     int personalDiscount(const QString &phone) const;
-    enum class Heard { Told, UnderWay, Closed, Nothing };
-    Heard heardOf(const Order &placed) const;
+    enum class Heard { Told, Replaced, UnderWay, Closed, Nothing };
+    Heard heardOf(const QString &mUid) const;
     void checkBasket();
 
     Journey &m_journey;
@@ -64,5 +74,6 @@ private:
     QSet<QString> m_received;
     QSet<QString> m_accepted;
     QSet<QString> m_told;
+    QSet<QString> m_replaced;
     QMap<QString, int> m_requests;
 };

@@ -110,6 +110,7 @@ void RandomGuest::act()
         wait();
     } else if (m_dice.chance(0.01)) {
         meetSurprise();
+    } else if (m_dice.chance(0.15) && signOutMidOrder()) {
     } else if (m_dice.chance(screens.RootHeader.canBack() ? 0.03 : 0.01)) {
         note("press Back");
         m_journey.back();
@@ -163,6 +164,11 @@ void RandomGuest::tap(const Target &target)
         const QPointF button = m_dice.oneOf<QPointF>({BankSite::payButton, BankSite::declineButton});
         point = target.area.topLeft() + QPointF(button.x() * target.area.width(), button.y() * target.area.height());
     }
+    const bool mayOrder = target.path.contains("send", Qt::CaseInsensitive) && m_journey.stores().user.isAuthorized();
+    if (mayOrder && m_dice.chance(0.2)) {
+        note("the sign-in runs out");
+        m_journey.server.auth().expireTokens();
+    }
     note(QString("tap %1 at %2,%3").arg(target.path).arg(qRound(point.x())).arg(qRound(point.y())));
     {
         const QScopedValueRollback touching(m_touching, true);
@@ -171,6 +177,10 @@ void RandomGuest::tap(const Target &target)
             note("tap there again at once");
             m_journey.touch(point.toPoint());
         }
+    }
+    // Before the order's answer has come.
+    if (mayOrder && m_dice.chance(0.3)) {
+        signOutMidOrder();
     }
     const QQuickItem *focused = m_journey.window()->activeFocusItem();
     if (focused && focused->flags().testFlag(QQuickItem::ItemAcceptsInputMethod) && target.item
@@ -268,6 +278,19 @@ void RandomGuest::meetSurprise()
         note("close the app");
         m_journey.window()->close();
     }
+}
+
+bool RandomGuest::signOutMidOrder()
+{
+    Main &app = m_journey.app();
+    if (!app.stores().user.isAuthorized() || !app.services().registry.findMethod("CreateOrder")) {
+        return false;
+    }
+    // As the side menu's entry does it, without the three taps that lead there.
+    note("sign out while the order is on its way");
+    ++m_signOutsMidOrder;
+    app.dispatcher().dispatch("ROOT_SIDE", "QUIT_FROM_CABINET");
+    return true;
 }
 
 void RandomGuest::giveUpWaiting()

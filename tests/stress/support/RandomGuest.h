@@ -26,6 +26,8 @@ public:
 
     int steps() const { return m_steps; }
     int launches() const { return m_launches; }
+    /// How often the guest has signed out while an order was on its way.
+    int signOutsMidOrder() const { return m_signOutsMidOrder; }
     /// Whether the guest's finger is on the screen right now.
     bool isTouching() const { return m_touching; }
     /// The frames that have been shown, and the others.
@@ -42,6 +44,8 @@ private:
     void typeInto(const QString &path);
     QString textFor(const QString &path);
     void meetSurprise();
+    /// Only while signed in with an order on its way; returns whether it did.
+    bool signOutMidOrder();
     void giveUpWaiting();
     void wait();
     void note(const QString &what);
@@ -57,5 +61,6 @@ private:
     QMap<QString, bool> m_reached;
     int m_steps = 0;
     int m_launches = 0;
+    int m_signOutsMidOrder = 0;
     bool m_touching = false;
 };
