@@ -382,40 +382,51 @@ private Q_SLOTS:
 
     void anOrderOutlivesTheSignIn_data()
     {
+        QTest::addColumn<QString>("method");
         QTest::addColumn<bool>("expired");
-        QTest::newRow("waiting for the renewal") << true;
-        QTest::newRow("its expiry still to come") << false;
+        QTest::newRow("an order waiting for the renewal") << "CreateOrder" << true;
+        QTest::newRow("an order whose expiry is still to come") << "CreateOrder" << false;
+        QTest::newRow("a change to cash waiting for the renewal") << "ChangePaySystem" << true;
     }
 
-    /// The guest signs out while the order meets an expired sign-in: it needs none, so it goes out without one.
+    /// The guest signs out while a request about the order meets an expired sign-in. It needs none, so it goes out
+    /// without one, and the guest hears how it ended.
     void anOrderOutlivesTheSignIn()
     {
+        QFETCH(QString, method);
         QFETCH(bool, expired);
         Journey guest;
         startSignedIn(guest);
         guest.putInBasket("borscht");
+        const bool toCash = method == u"ChangePaySystem";
+        if (toCash) {
+            guest.server.faults().once("GetPaymentInfo", Fault::refuse("ps_alfabank_101"));
+            sendOrder(guest, PaySystemObject::Card);
+            guest.see("RootButtonsMenu/PAY_BY_MONEY");
+        }
         if (expired) {
             guest.server.auth().expireTokens();
             guest.server.faults().once("RefreshToken", Fault::hold());
         } else {
-            guest.server.faults().once("CreateOrder", Fault::refuse("s152").held());
+            guest.server.faults().once(method, Fault::refuse("s152").held());
         }
-        sendOrder(guest);
+        toCash ? guest.tap("RootButtonsMenu/PAY_BY_MONEY") : sendOrder(guest);
         if (expired) {
             awaitWaiting(guest, Waiting::ForRefresh, 1);
             guest.awaitRequest("RefreshToken");
             guest.seeNo("RootBusy");
         } else {
-            guest.awaitRequest("CreateOrder");
+            guest.awaitRequest(method);
             guest.tap("RootBusy/cancel");
         }
         signOut(guest);
 
         guest.server.faults().release();
-        guest.see("RootAlert/message", "заказ №5001 успешно");
-        guest.awaitAnswer("CreateOrder");
-        QCOMPARE(guest.server.count("CreateOrder"), 2);
-        QCOMPARE(guest.server.last("CreateOrder").data["isSigned"], false);
+        guest.see("RootAlert/message",
+                  toCash ? guest.textOf("RootAlert.text.paySystem.change") : "заказ №5001 успешно");
+        guest.awaitAnswer(method);
+        QCOMPARE(guest.server.count(method), 2);
+        QCOMPARE(guest.server.last(method).data["isSigned"], false);
         QCOMPARE(guest.server.orders().placed().size(), 1);
         QCOMPARE(guest.server.count("RefreshToken"), int(expired));
         for (const Request &refresh : guest.server.requests("RefreshToken")) {
