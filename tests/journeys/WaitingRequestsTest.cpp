@@ -471,6 +471,44 @@ private Q_SLOTS:
         QCOMPARE(guest.server.last("saveUserToken").data["token"], "late-token");
     }
 
+    void theNewestMessageStaysShown_data()
+    {
+        QTest::addColumn<Fault>("older");
+        QTest::addColumn<Fault>("newer");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the older answer comes last") << Fault::hold() << Fault() << "Курьер уже в пути";
+        QTest::newRow("the newer answer comes last") << Fault() << Fault::hold() << "Курьер уже в пути";
+        QTest::newRow("the newer message is empty") << Fault::hold() << Fault::succeed("pms_400") << "Новое в меню";
+    }
+
+    void theNewestMessageStaysShown()
+    {
+        QFETCH(Fault, older);
+        QFETCH(Fault, newer);
+        QFETCH(QString, shown);
+        Journey guest;
+        startOnline(guest);
+        guest.server.faults().setChooser([older, newer](const Request &request) {
+            return request.name != u"getPushMessageData"    ? Fault()
+                : request.data["pushId"].toString() == u"1" ? older
+                                                            : newer;
+        });
+        Q_EMIT guest.platform.push.notificationReceived({{"params", "1"}});
+        Q_EMIT guest.platform.push.notificationReceived({{"params", "2"}});
+        const QString first = older.isHeld ? "2" : "1";
+        guest.waitFor(
+            [&] {
+                return !guest.app().services().registry.findIf(
+                    [&first](const RequestRegistry::Entry &entry) { return entry.request.data["pushId"] == first; });
+            },
+            "the first answer");
+
+        guest.server.faults().release();
+        guest.awaitAnswer("getPushMessageData");
+        guest.see("RootNotify/title", shown);
+        guest.screenshot("notify-newest");
+    }
+
     void aNotificationOpensAReviewOrFetchesAMessage_data()
     {
         QTest::addColumn<QJsonObject>("payload");
