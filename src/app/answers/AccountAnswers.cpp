@@ -35,7 +35,11 @@ AccountAnswers::AccountAnswers(const Context &context, AnswerHandler &handler)
     });
     handler.onError({"cus901", "cus902"}, toast("RootMessenger.text.couldntSaveAddress"));
     handler.onSuccess("cus1000", [this](const ApiClientEvent &event) { addressDeleted(event.request); });
-    handler.onError({"cus1001", "cus1002"}, toast("RootMessenger.text.couldntDeleteAddress"));
+    // A removal sent again after a lost answer is refused when the first one went through.
+    const auto notDeleted = [this](const ApiClientEvent &event) { addressNotDeleted(event); };
+    handler.onError({"cus1001", "cus1002"}, notDeleted);
+    handler.onUnusable("DeleteAddress", notDeleted);
+    handler.onWaiting("DeleteAddress", toast("RootMessenger.text.deleteAddressAfterConnect"));
 
     handler.onSuccess("cus300", [this](const ApiClientEvent &event) { ordersRead(event); });
     handler.onSuccess("cus400", [this](const ApiClientEvent &event) { orderRead(event.data.data); });
@@ -80,6 +84,22 @@ void AccountAnswers::addressDeleted(const RequestObject &request)
         addresses.removeAt(position);
     }
     m_screens.RootMyAddresses.fillLayout();
+}
+
+void AccountAnswers::addressNotDeleted(const ApiClientEvent &event)
+{
+    m_services.prompts.toast("RootMessenger.text.couldntDeleteAddress");
+    if (event.wasSent) {
+        addressesInDoubt();
+    }
+}
+
+void AccountAnswers::addressesInDoubt()
+{
+    m_stores.user.checkedMyAddresses = false; // So the pick-list at checkout asks for them before it opens.
+    if (m_services.pages.isCurrent(m_screens.RootMyAddresses)) {
+        m_services.requests.getAddresses();
+    }
 }
 
 void AccountAnswers::ordersRead(const ApiClientEvent &event)
