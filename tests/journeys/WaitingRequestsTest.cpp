@@ -450,6 +450,25 @@ private Q_SLOTS:
         }
     }
 
+    void anAddressWhoseAnswerIsLostIsAskedForAgain()
+    {
+        Journey guest;
+        startSignedIn(guest);
+        const User &user = guest.stores().user;
+        guest.app().services().requests.getAddresses();
+        guest.waitFor([&user] { return user.checkedMyAddresses; }, "the saved addresses");
+        guest.server.faults().once("SaveAddress", Fault::loseAnswer());
+        guest.putInBasket("borscht");
+        sendOrder(guest, PaySystemObject::Cash, DeliverySystemObject::Courier);
+        guest.see("RootMessenger/message", guest.textOf("RootMessenger.text.couldntSaveAddress"));
+        guest.awaitAnswer("SaveAddress");
+
+        guest.app().dispatcher().dispatch("ROOT_ORDER", "CHOOSE_ADDRESS");
+        guest.awaitAnswer("GetAddresses");
+        QCOMPARE(user.myAddresses.size(), 1);
+        QCOMPARE(user.myAddresses.first().addressValue["street"], "улица Свободы");
+    }
+
     void aMessageThatStartedTheAppWaitsForTheVenueAndTheToken()
     {
         Journey guest;
