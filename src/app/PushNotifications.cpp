@@ -64,6 +64,21 @@ void PushNotifications::tokenSaved()
     }
 }
 
+void PushNotifications::messageRead(const QString &mUid, const QJsonObject &payload)
+{
+    const auto message = NotifyObject::fromJson(payload);
+    if (message.title.isEmpty() && message.text.isEmpty() && message.imgUrl.isEmpty()) {
+        return;
+    }
+    // Answers may come in any order: the news of a later message stays.
+    const auto arrival = m_newer.constFind(mUid);
+    if (arrival == m_newer.cend()) {
+        return;
+    }
+    m_newer.removeIf([shown = *arrival](const auto &each) { return each.value() <= shown; });
+    m_screens.RootNotify.setFrameData(message);
+}
+
 void PushNotifications::takeToken(const QString &token)
 {
     if (std::exchange(m_stores.user.pushToken, token) != token) {
@@ -89,6 +104,7 @@ void PushNotifications::NotificationHandler(const QJsonObject &payload)
 void PushNotifications::showNotification(const QJsonValue &params)
 {
     const QString mUid = m_requests.registerPushMessageRequest(params);
+    m_newer.insert(mUid, ++m_arrivals);
     if (m_screens.RootIndicator.isVisible()) {
         m_registry.hold(mUid, Waiting::ForGetData);
     } else {

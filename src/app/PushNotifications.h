@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonObject>
 #include <QObject>
 
@@ -28,6 +29,8 @@ public:
     void releaseHeldMessages();
     /// The server has the token: the messages that waited for it can be fetched.
     void tokenSaved();
+    /// Shows a fetched message, unless a message that arrived after it is shown already.
+    void messageRead(const QString &mUid, const QJsonObject &payload);
 
 private:
     void takeToken(const QString &token);
@@ -43,4 +46,7 @@ private:
     RequestRegistry &m_registry;
     RequestCatalogue &m_requests;
     bool m_subscribed = false;
+    /// The messages that arrived after the one shown, by request id, numbered in the order of their arrival.
+    QHash<QString, quint64> m_newer;
+    quint64 m_arrivals = 0;
 };

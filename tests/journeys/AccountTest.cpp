@@ -310,6 +310,68 @@ private Q_SLOTS:
         guest.see("RootMyAddresses/empty");
     }
 
+    void aRemovalThatIsNotAnsweredEndsInWhatTheServerHolds_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<bool>("offline");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("toldOnReturn");
+        QTest::addColumn<int>("left");
+        const QString failed = "RootMessenger.text.couldntDeleteAddress";
+        const QString later = "RootMessenger.text.deleteAddressAfterConnect";
+        QTest::newRow("dropped") << Fault::drop() << false << failed << QString() << 2;
+        QTest::newRow("lost") << Fault::loseAnswer() << false << failed << QString() << 1;
+        QTest::newRow("garbled") << Fault::garble() << false << failed << QString() << 2;
+        QTest::newRow("dropped offline") << Fault::drop() << true << later << "RootMessenger.text.connected" << 1;
+        // Sent again, it is refused: the first one went through.
+        QTest::newRow("lost offline") << Fault::loseAnswer() << true << later << failed << 1;
+    }
+
+    void aRemovalThatIsNotAnsweredEndsInWhatTheServerHolds()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(bool, offline);
+        QFETCH(QString, told);
+        QFETCH(QString, toldOnReturn);
+        QFETCH(int, left);
+        Guest guest;
+        guest.saveAddresses();
+        guest.account().addresses.removeLast();
+        guest.start();
+        guest.signIn();
+        guest.awaitConnection(Connectivity::Status::Up);
+        guest.openCabinet("SHOW_MY_ADDRESSES");
+        guest.see("RootMyAddresses/address:1", "Лесная");
+
+        guest.server.faults().once("DeleteAddress", offline ? fault.held() : fault);
+        guest.tap("RootMyAddresses/address:0/remove");
+        guest.tap("RootAlert/button1");
+        if (offline) {
+            guest.awaitRequest("DeleteAddress");
+            guest.server.faults().always(Request::probe, Fault::httpStatus(503));
+            guest.app().onNetworkChange();
+            guest.awaitConnection(Connectivity::Status::Down);
+            guest.server.faults().release();
+        }
+        guest.see("RootMessenger/message", guest.textOf(told));
+        guest.seeNo("RootBusy");
+        guest.screenshot(offline ? "addresses-offline" : "addresses-unanswered");
+        if (offline) {
+            guest.see("RootMyAddresses/address:1", "Лесная");
+            guest.server.faults().clear(Request::probe);
+            guest.app().onNetworkChange();
+            guest.awaitConnection(Connectivity::Status::Up);
+            guest.see("RootMessenger/message", guest.textOf(toldOnReturn));
+        }
+
+        guest.awaitAnswer("DeleteAddress");
+        guest.awaitAnswer("GetAddresses");
+        QCOMPARE(guest.account().addresses.size(), left);
+        QCOMPARE(guest.stores().user.myAddresses.size(), left);
+        guest.see(QString("RootMyAddresses/address:%1").arg(left - 1), "Лесная");
+        guest.seeNo(QString("RootMyAddresses/address:%1").arg(left));
+    }
+
     void reviewsAnOrderFromAPush()
     {
         Guest guest;

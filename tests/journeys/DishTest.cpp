@@ -383,6 +383,36 @@ private Q_SLOTS:
         guest.server.faults().release();
         guest.waitFor([&] { return !isStarLit(guest, screen); }, "the star to go out");
     }
+
+    void aStarWhoseAnswerIsLostShowsWhatTheServerHolds_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("dropped") << Fault::drop() << false;
+        QTest::newRow("lost") << Fault::loseAnswer() << true;
+    }
+
+    void aStarWhoseAnswerIsLostShowsWhatTheServerHolds()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(bool, made);
+        Journey guest;
+        guest.start();
+        guest.signIn();
+        guest.awaitConnection(Connectivity::Status::Up);
+        openDish(guest, "borscht");
+        guest.server.faults().once("UpdateFavoriteItem", fault);
+        guest.tap("RootItem/star");
+
+        const RequestRegistry &registry = guest.app().services().registry;
+        guest.waitFor(
+            [&] {
+                return !registry.findMethod("UpdateFavoriteItem") && !registry.findMethod("GetFavorites")
+                    && isStarLit(guest, "RootItem") == made;
+            },
+            "the star to show what the server holds");
+        QCOMPARE(guest.server.accounts().account(PHONE).favorites.isEmpty(), !made);
+    }
 };
 
 JOURNEY_MAIN(DishTest)

@@ -515,6 +515,25 @@ private Q_SLOTS:
         }
     }
 
+    void anAddressWhoseAnswerIsLostIsAskedForAgain()
+    {
+        Journey guest;
+        startSignedIn(guest);
+        const User &user = guest.stores().user;
+        guest.app().services().requests.getAddresses();
+        guest.waitFor([&user] { return user.checkedMyAddresses; }, "the saved addresses");
+        guest.server.faults().once("SaveAddress", Fault::loseAnswer());
+        guest.putInBasket("borscht");
+        sendOrder(guest, PaySystemObject::Cash, DeliverySystemObject::Courier);
+        guest.see("RootMessenger/message", guest.textOf("RootMessenger.text.couldntSaveAddress"));
+        guest.awaitAnswer("SaveAddress");
+
+        guest.app().dispatcher().dispatch("ROOT_ORDER", "CHOOSE_ADDRESS");
+        guest.awaitAnswer("GetAddresses");
+        QCOMPARE(user.myAddresses.size(), 1);
+        QCOMPARE(user.myAddresses.first().addressValue["street"], "улица Свободы");
+    }
+
     void aMessageThatStartedTheAppWaitsForTheVenueAndTheToken()
     {
         Journey guest;
@@ -534,6 +553,44 @@ private Q_SLOTS:
         QCOMPARE(guest.server.last("getPushMessageData").data["pushId"], 2);
         QCOMPARE(guest.server.last("getPushMessageData").data["token"], "late-token");
         QCOMPARE(guest.server.last("saveUserToken").data["token"], "late-token");
+    }
+
+    void theNewestMessageStaysShown_data()
+    {
+        QTest::addColumn<Fault>("older");
+        QTest::addColumn<Fault>("newer");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the older answer comes last") << Fault::hold() << Fault() << "Курьер уже в пути";
+        QTest::newRow("the newer answer comes last") << Fault() << Fault::hold() << "Курьер уже в пути";
+        QTest::newRow("the newer message is empty") << Fault::hold() << Fault::succeed("pms_400") << "Новое в меню";
+    }
+
+    void theNewestMessageStaysShown()
+    {
+        QFETCH(Fault, older);
+        QFETCH(Fault, newer);
+        QFETCH(QString, shown);
+        Journey guest;
+        startOnline(guest);
+        guest.server.faults().setChooser([older, newer](const Request &request) {
+            return request.name != u"getPushMessageData"    ? Fault()
+                : request.data["pushId"].toString() == u"1" ? older
+                                                            : newer;
+        });
+        Q_EMIT guest.platform.push.notificationReceived({{"params", "1"}});
+        Q_EMIT guest.platform.push.notificationReceived({{"params", "2"}});
+        const QString first = older.isHeld ? "2" : "1";
+        guest.waitFor(
+            [&] {
+                return !guest.app().services().registry.findIf(
+                    [&first](const RequestRegistry::Entry &entry) { return entry.request.data["pushId"] == first; });
+            },
+            "the first answer");
+
+        guest.server.faults().release();
+        guest.awaitAnswer("getPushMessageData");
+        guest.see("RootNotify/title", shown);
+        guest.screenshot("notify-newest");
     }
 
     void aNotificationOpensAReviewOrFetchesAMessage_data()

@@ -26,7 +26,12 @@ AccountAnswers::AccountAnswers(const Context &context, AnswerHandler &handler)
     handler.onError({"cus701"}, toast("RootMessenger.text.couldntGetfavorites"));
     handler.onSuccess("cus600", [this](const ApiClientEvent &event) { markFavorite(event.request, true); });
     handler.onError({"cus601", "cus602"}, undoFavorite);
-    handler.onUnusable("UpdateFavoriteItem", undoFavorite);
+    handler.onUnusable("UpdateFavoriteItem", [this, undoFavorite](const ApiClientEvent &event) {
+        undoFavorite(event);
+        if (event.wasSent) {
+            m_services.requests.getFavorites(); // It may have been made all the same.
+        }
+    });
 
     handler.onSuccess("cus800", [this](const ApiClientEvent &event) { addressesRead(event.data.data); });
     handler.onError({"cus801"}, [this](const auto &) { m_stores.user.checkedMyAddresses = false; });
@@ -34,8 +39,13 @@ AccountAnswers::AccountAnswers(const Context &context, AnswerHandler &handler)
         m_stores.user.myAddresses.append(addressSentWith(event.request));
     });
     handler.onError({"cus901", "cus902"}, toast("RootMessenger.text.couldntSaveAddress"));
+    handler.onUnusable("SaveAddress", [this](const ApiClientEvent &event) { addressNotSaved(event); });
     handler.onSuccess("cus1000", [this](const ApiClientEvent &event) { addressDeleted(event.request); });
-    handler.onError({"cus1001", "cus1002"}, toast("RootMessenger.text.couldntDeleteAddress"));
+    // A removal sent again after a lost answer is refused when the first one went through.
+    const auto notDeleted = [this](const ApiClientEvent &event) { addressNotDeleted(event); };
+    handler.onError({"cus1001", "cus1002"}, notDeleted);
+    handler.onUnusable("DeleteAddress", notDeleted);
+    handler.onWaiting("DeleteAddress", toast("RootMessenger.text.deleteAddressAfterConnect"));
 
     handler.onSuccess("cus300", [this](const ApiClientEvent &event) { ordersRead(event); });
     handler.onSuccess("cus400", [this](const ApiClientEvent &event) { orderRead(event.data.data); });
@@ -80,6 +90,33 @@ void AccountAnswers::addressDeleted(const RequestObject &request)
         addresses.removeAt(position);
     }
     m_screens.RootMyAddresses.fillLayout();
+}
+
+void AccountAnswers::addressNotSaved(const ApiClientEvent &event)
+{
+    if (!m_stores.user.isAuthorized()) {
+        return; // The guest has no list of addresses to hear about.
+    }
+    m_services.prompts.toast("RootMessenger.text.couldntSaveAddress");
+    if (event.wasSent) {
+        addressesInDoubt();
+    }
+}
+
+void AccountAnswers::addressNotDeleted(const ApiClientEvent &event)
+{
+    m_services.prompts.toast("RootMessenger.text.couldntDeleteAddress");
+    if (event.wasSent) {
+        addressesInDoubt();
+    }
+}
+
+void AccountAnswers::addressesInDoubt()
+{
+    m_stores.user.checkedMyAddresses = false; // So the pick-list at checkout asks for them before it opens.
+    if (m_services.pages.isCurrent(m_screens.RootMyAddresses)) {
+        m_services.requests.getAddresses();
+    }
 }
 
 void AccountAnswers::ordersRead(const ApiClientEvent &event)

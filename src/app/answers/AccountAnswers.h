@@ -13,6 +13,10 @@ private:
     void markFavorite(const RequestObject &request, bool accepted);
     void addressesRead(const QJsonObject &payload);
     void addressDeleted(const RequestObject &request);
+    void addressNotSaved(const ApiClientEvent &event);
+    void addressNotDeleted(const ApiClientEvent &event);
+    /// The server may hold other addresses than the list here, which is fetched again.
+    void addressesInDoubt();
     void ordersRead(const ApiClientEvent &event);
     void orderRead(const QJsonObject &payload);
 };

@@ -26,6 +26,11 @@ void AnswerHandler::onUnusable(const QString &method, const Action &action)
     m_unusable.insert(method, action);
 }
 
+void AnswerHandler::onWaiting(const QString &method, const Action &action)
+{
+    m_waiting.insert(method, action);
+}
+
 void AnswerHandler::apiHandler(const ApiClientEvent &event)
 {
     if (event.type == ApiClientEvent::API_INTERNET_CONNECTION_STATUS) {
@@ -53,6 +58,10 @@ void AnswerHandler::act(const ApiClientEvent &event)
         action(event);
     } else if (waitsForConnection(event)) {
         m_services.registry.hold(event.mUid, RespondObject::Waiting::ForInternet);
+        if (const Action action = m_waiting.value(event.request.method);
+            action && m_services.registry.find(event.mUid)) {
+            action(event);
+        }
     } else {
         giveUp(event);
     }

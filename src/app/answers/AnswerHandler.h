@@ -20,6 +20,9 @@ public:
     void onError(const QStringList &codes, const Action &action);
     /// For a request of this method that ends with no answer that has an action.
     void onUnusable(const QString &method, const Action &action);
+    /// For a request of this method whose answer was lost while the connection is down: it waits for the
+    /// connection and is sent again.
+    void onWaiting(const QString &method, const Action &action);
 
     void apiHandler(const ApiClientEvent &event);
     /// Runs what `onUnusable` has entered for the event's request, if anything.
@@ -32,4 +35,5 @@ private:
     QHash<QString, Action> m_successes;
     QHash<QString, Action> m_errors;
     QHash<QString, Action> m_unusable;
+    QHash<QString, Action> m_waiting;
 };

@@ -17,7 +17,8 @@ StartUpAnswers::StartUpAnswers(const Context &context, AnswerHandler &handler)
     handler.onUnusable("GetObject", [this](const ApiClientEvent &event) { requestFailed(event); });
 
     handler.onSuccess("pms_300", [this](const auto &) { m_services.push.tokenSaved(); });
-    handler.onSuccess("pms_400", [this](const ApiClientEvent &event) { showMessage(event.data.data); });
+    handler.onSuccess(
+        "pms_400", [this](const ApiClientEvent &event) { m_services.push.messageRead(event.mUid, event.data.data); });
 
     QObject::connect(&m_services.connectivity, &Connectivity::reported,
                      [this](Status before) { connectionReported(before); });
@@ -60,12 +61,4 @@ void StartUpAnswers::connectionReported(Status before)
         startUp.appComplete();
     }
     m_stores.files.reLoadSources();
-}
-
-void StartUpAnswers::showMessage(const QJsonObject &payload)
-{
-    const auto message = NotifyObject::fromJson(payload);
-    if (!message.title.isEmpty() || !message.text.isEmpty() || !message.imgUrl.isEmpty()) {
-        m_screens.RootNotify.setFrameData(message);
-    }
 }

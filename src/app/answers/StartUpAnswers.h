@@ -12,5 +12,4 @@ public:
 private:
     void requestFailed(const ApiClientEvent &event);
     void connectionReported(Connectivity::Status before);
-    void showMessage(const QJsonObject &payload);
 };
