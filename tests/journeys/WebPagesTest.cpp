@@ -211,6 +211,41 @@ private Q_SLOTS:
         QVERIFY(guest.screens().RootPay.stage()->isEmpty());
     }
 
+    void theResultMenuComesBackWhenNothingElseLeadsOn_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("the wait for a new form cancelled") << "repeat";
+        QTest::newRow("a refused change to cash closed") << "money";
+        QTest::newRow("cancel with no order held") << "cancel";
+    }
+
+    void theResultMenuComesBackWhenNothingElseLeadsOn()
+    {
+        QFETCH(QString, step);
+        Guest guest;
+        guest.getDeclined();
+        if (step == u"repeat") {
+            guest.server.faults().once("GetPaymentForm", Fault::hold());
+            guest.tap("RootPay/repeat");
+            guest.awaitRequest("GetPaymentForm");
+            guest.tap("RootBusy/cancel");
+        } else if (step == u"money") {
+            guest.server.faults().once("ChangePaySystem", Fault::refuse("ps_301"));
+            guest.tap("RootPay/money");
+            guest.see("RootButtonsMenu/message", guest.textOf("RootButtonsMenu.text.payChangeError"));
+            guest.tap("RootButtonsMenu/CLOSE");
+        } else {
+            guest.stores().order.data.orderId = {};
+            guest.tap("RootPay/cancel");
+        }
+        QCOMPARE(guest.resultMenu("RootButtonsMenu.text.couldntPay"), "repeat money cancel");
+        guest.screenshot("pay-menu-again-" + step);
+
+        guest.server.faults().release();
+        guest.tap("RootPay/repeat");
+        guest.seeBankForm();
+    }
+
     void declinedThenCancelled()
     {
         Guest guest;
