@@ -246,6 +246,40 @@ private Q_SLOTS:
         guest.seeBankForm();
     }
 
+    void noCancellingWhileAChangeToCashIsOut_data()
+    {
+        QTest::addColumn<bool>("bySideMenu");
+        QTest::newRow("Back") << false;
+        QTest::newRow("the side menu's home") << true;
+    }
+
+    /// The venue might take both and then answer the change, so the change is waited for.
+    void noCancellingWhileAChangeToCashIsOut()
+    {
+        QFETCH(bool, bySideMenu);
+        Guest guest;
+        guest.getDeclined();
+        guest.server.faults().once("ChangePaySystem", Fault::hold());
+        guest.tap("RootPay/money");
+        guest.awaitRequest("ChangePaySystem");
+        guest.tap("RootBusy/cancel");
+        if (bySideMenu) {
+            guest.tap("RootHeader/options");
+            guest.tap("RootSide/HOME");
+        } else {
+            guest.back();
+        }
+        guest.see("RootBusy/message", guest.textOf("RootBusy.label.text.PaySystemChange"));
+        QVERIFY(!guest.shows("RootAlert"));
+        guest.screenshot("pay-change-waited-for");
+
+        guest.server.faults().release();
+        guest.see("RootAlert/message", guest.textOf("RootAlert.text.paySystem.change"));
+        QCOMPARE(guest.order().status, Order::Status::InProgress);
+        QCOMPARE(guest.order().payment, Order::Payment::Cash);
+        QCOMPARE(guest.server.count("DiscardOrder"), 0);
+    }
+
     void declinedThenCancelled()
     {
         Guest guest;
