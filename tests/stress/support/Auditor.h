@@ -17,6 +17,8 @@ struct Request;
 
 /// Checks, from outside, what must hold after every step: no order that the guest has not confirmed, none twice, none
 /// placed of which the guest never hears, sums that equal their lines, and no discount that the order's number lacks.
+/// On the payment page: a way on whenever nothing is under way for it, and no cancelled order that the guest was last
+/// told is accepted.
 class Auditor : public QObject
 {
 public:
@@ -53,6 +55,11 @@ private:
     Heard heardOf(const Order &placed) const;
     void checkBasket();
 
+    // The payment page.
+    void noteAcceptance(const ApiClientEvent &event);
+    void checkWayOnFromPayment();
+    void checkNoCancelledOrderAccepted();
+
     Journey &m_journey;
     const RandomGuest &m_guest;
     QPointer<QObject> m_watchedApp;
@@ -65,4 +72,6 @@ private:
     QSet<QString> m_accepted;
     QSet<QString> m_told;
     QMap<QString, int> m_requests;
+    /// The numbers of the orders that the guest has been told are accepted.
+    QSet<QString> m_acceptedNumbers;
 };
