@@ -17,6 +17,9 @@ Main::Main(const BuildSettings &build, const Platform &platform)
             [this](const MainEvent &event) { m_handlers.commands.globalHandler(event); });
     connect(&m_services.apiClient, &ApiClient::apiEvent, this,
             [this](const ApiClientEvent &event) { m_handlers.answers.apiHandler(event); });
+    // After the handlers, so that it sees what they have done.
+    connect(&m_dispatcher, &MainEventDispatcher::command, this, [this] { m_services.paymentWatch.update(); });
+    connect(&m_services.apiClient, &ApiClient::apiEvent, this, [this] { m_services.paymentWatch.update(); });
 
     connect(&m_services.saved, &SavedState::userLoaded, &m_services.push, &PushNotifications::pushSubscribe);
     connect(&m_services.startUp, &StartUp::packagesReady, &m_look, &Look::updateTheme);

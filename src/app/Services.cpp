@@ -15,6 +15,7 @@ Services::Services(Stores &stores, Screens &screens, MainEventDispatcher &dispat
     , navigator(pages, screens, stores.basket, saved)
     , backKey(screens, dispatcher, prompts)
     , webViewRule(screens)
+    , paymentWatch(registry, screens.RootPay)
     , links(stores, platform.opener)
     , push(platform.push, stores, screens, saved, registry, requests)
     , startUp(stores, screens, saved, pages, registry, requests, connectivity)

@@ -4,6 +4,7 @@
 #include "app/Connectivity.h"
 #include "app/Navigator.h"
 #include "app/PageStack.h"
+#include "app/PaymentWatch.h"
 #include "app/Prompts.h"
 #include "app/PushNotifications.h"
 #include "app/SavedState.h"
@@ -32,6 +33,7 @@ struct Services {
     Navigator navigator;
     BackKey backKey;
     WebViewRule webViewRule;
+    PaymentWatch paymentWatch;
     SystemLinks links;
     PushNotifications push;
     StartUp startUp;

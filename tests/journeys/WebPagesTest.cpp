@@ -211,6 +211,75 @@ private Q_SLOTS:
         QVERIFY(guest.screens().RootPay.stage()->isEmpty());
     }
 
+    void theResultMenuComesBackWhenNothingElseLeadsOn_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("the wait for a new form cancelled") << "repeat";
+        QTest::newRow("a refused change to cash closed") << "money";
+        QTest::newRow("cancel with no order held") << "cancel";
+    }
+
+    void theResultMenuComesBackWhenNothingElseLeadsOn()
+    {
+        QFETCH(QString, step);
+        Guest guest;
+        guest.getDeclined();
+        if (step == u"repeat") {
+            guest.server.faults().once("GetPaymentForm", Fault::hold());
+            guest.tap("RootPay/repeat");
+            guest.awaitRequest("GetPaymentForm");
+            guest.tap("RootBusy/cancel");
+        } else if (step == u"money") {
+            guest.server.faults().once("ChangePaySystem", Fault::refuse("ps_301"));
+            guest.tap("RootPay/money");
+            guest.see("RootButtonsMenu/message", guest.textOf("RootButtonsMenu.text.payChangeError"));
+            guest.tap("RootButtonsMenu/CLOSE");
+        } else {
+            guest.stores().order.data.orderId = {};
+            guest.tap("RootPay/cancel");
+        }
+        QCOMPARE(guest.resultMenu("RootButtonsMenu.text.couldntPay"), "repeat money cancel");
+        guest.screenshot("pay-menu-again-" + step);
+
+        guest.server.faults().release();
+        guest.tap("RootPay/repeat");
+        guest.seeBankForm();
+    }
+
+    void noCancellingWhileAChangeToCashIsOut_data()
+    {
+        QTest::addColumn<bool>("bySideMenu");
+        QTest::newRow("Back") << false;
+        QTest::newRow("the side menu's home") << true;
+    }
+
+    /// The venue might take both and then answer the change, so the change is waited for.
+    void noCancellingWhileAChangeToCashIsOut()
+    {
+        QFETCH(bool, bySideMenu);
+        Guest guest;
+        guest.getDeclined();
+        guest.server.faults().once("ChangePaySystem", Fault::hold());
+        guest.tap("RootPay/money");
+        guest.awaitRequest("ChangePaySystem");
+        guest.tap("RootBusy/cancel");
+        if (bySideMenu) {
+            guest.tap("RootHeader/options");
+            guest.tap("RootSide/HOME");
+        } else {
+            guest.back();
+        }
+        guest.see("RootBusy/message", guest.textOf("RootBusy.label.text.PaySystemChange"));
+        QVERIFY(!guest.shows("RootAlert"));
+        guest.screenshot("pay-change-waited-for");
+
+        guest.server.faults().release();
+        guest.see("RootAlert/message", guest.textOf("RootAlert.text.paySystem.change"));
+        QCOMPARE(guest.order().status, Order::Status::InProgress);
+        QCOMPARE(guest.order().payment, Order::Payment::Cash);
+        QCOMPARE(guest.server.count("DiscardOrder"), 0);
+    }
+
     void declinedThenCancelled()
     {
         Guest guest;

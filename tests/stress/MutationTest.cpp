@@ -113,7 +113,7 @@ QList<std::pair<const char *, Provocation>> provocations()
     const auto request = [](void (RequestCatalogue::*send)()) {
         return [send](Journey &journey) { (requests(journey).*send)(); };
     };
-    const auto aboutPayment = [](void (RequestCatalogue::*send)()) {
+    const auto aboutPayment = [](auto send) {
         return [send](Journey &journey) {
             awaitPayment(journey);
             (requests(journey).*send)();

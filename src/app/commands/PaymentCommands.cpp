@@ -44,8 +44,9 @@ void PaymentCommands::payByMoney()
 
 void PaymentCommands::discardOrder()
 {
-    m_services.requests.discardOrder();
-    m_services.navigator.goToMenu();
+    if (m_services.requests.discardOrder()) {
+        m_services.navigator.goToMenu();
+    }
 }
 
 void PaymentCommands::finishPaidOrder()

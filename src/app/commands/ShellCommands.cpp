@@ -78,10 +78,11 @@ void ShellCommands::goHomeOrAsk()
 {
     // An order that has been changed to cash is no longer held, and a promise to cancel it could not be kept.
     const bool unpaid = !m_screens.RootPay.isSuccess() && !m_stores.order.data.orderId.isEmpty();
-    if (m_screens.RootPay.isVisible() && unpaid) {
-        m_services.prompts.ask({.title = "RootAlert.title.order", .message = "RootAlert.text.clearOrder"}, "YES");
-    } else {
+    if (!m_screens.RootPay.isVisible() || !unpaid) {
         m_services.navigator.goToMenu();
+    } else if (!m_services.requests.waitForOrderChange()) {
+        // While a change to cash is out, the order is not the guest's to cancel: its answer decides.
+        m_services.prompts.ask({.title = "RootAlert.title.order", .message = "RootAlert.text.clearOrder"}, "YES");
     }
 }
 

@@ -185,22 +185,32 @@ void RequestCatalogue::apiCreateOrder()
                     "CreateOrder");
 }
 
-void RequestCatalogue::discardOrder()
+bool RequestCatalogue::discardOrder()
 {
+    // The venue may take both, and announce the change for an order that it has cancelled.
+    if (waitForOrderChange()) {
+        return false;
+    }
     QJsonObject data;
     data.insert("orderId", idField(m_stores.order.data.orderId));
     send({ORDERS, "DiscardOrder", data}, Signing::IfSignedIn);
+    return true;
 }
 
 void RequestCatalogue::changePaySystem()
 {
-    if (waitAgainFor("ChangePaySystem", "PaySystemChange")) {
+    if (waitForOrderChange()) {
         return;
     }
     QJsonObject data = orderFields(m_stores.order.data.orderId);
     data["paySystemId"] = PaySystemObject::Cash;
     data["phone"] = m_stores.user.phone;
     sendOrderChange({PAYMENT, "ChangePaySystem", data}, Signing::IfSignedIn, "PaySystemChange");
+}
+
+bool RequestCatalogue::waitForOrderChange()
+{
+    return waitAgainFor("ChangePaySystem", "PaySystemChange");
 }
 
 void RequestCatalogue::getPaymentInfo()

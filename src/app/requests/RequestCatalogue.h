@@ -50,9 +50,13 @@ public:
     // The order and its payment
     /// One order is under way at a time: it replaces one that waits, and gives way to one whose answer is still out.
     void apiCreateOrder();
-    void discardOrder();
+    /// Gives way to a change to cash that is still out or waits to be sent again: until its answer has come, the
+    /// order's fate is that change's, and its wait box comes back instead. Returns whether the order was discarded.
+    bool discardOrder();
     /// Gives way to a change that is still out or waits to be sent again, since that one goes out by itself.
     void changePaySystem();
+    /// Shows the wait box again for a change to cash that is still out or waits to be sent again, if there is one.
+    bool waitForOrderChange();
     void getPaymentInfo();
     void getPaymentForm();
     void sendOrderReview(const ReviewObject &review);

@@ -21,12 +21,24 @@ bool isFailureAddress(const QUrl &url)
         || holdsBoth(url, "/errors_ru.html", "error=payment.errors");
 }
 
+PayMenuObject failureMenu()
+{
+    return {
+        .title = "RootPay.title.error",
+        .message = "RootPay.text.payFailed",
+        .cancel = true,
+        .change = true,
+        .repeat = true,
+    };
+}
+
 } // namespace
 
 PayFrame::PayFrame(MainEventDispatcher &dispatcher, const PlaceData &place, const Translates &translates)
     : Page("RootPay", dispatcher)
     , m_place(place)
     , m_translates(translates)
+    , m_menu(failureMenu())
 {
     connect(&m_stage, &WebStage::started, this, &PayFrame::onStarted);
     connect(&m_stage, &WebStage::loaded, this, &PayFrame::onLoaded);
@@ -36,6 +48,10 @@ PayFrame::PayFrame(MainEventDispatcher &dispatcher, const PlaceData &place, cons
 
 void PayFrame::setFrameData(const PageObject &data)
 {
+    // Until its first outcome, a form that has not come up is all that is known of it.
+    if (!isVisible() && data.url != frameData().url) {
+        m_menu = failureMenu();
+    }
     Page::setFrameData(data);
     if (isVisible()) {
         frameShow();
@@ -46,45 +62,64 @@ void PayFrame::showMenu(const PayMenuObject &menu)
 {
     m_stage.hide();
     m_menu = menu;
-    m_menuShown = true;
+    m_view = View::Spent;
     // Only the menu of a paid order can be closed, and the server's word counts above any address.
     m_success = menu.ok;
     Q_EMIT menuChanged();
+    offer();
     hideBusy();
 }
 
 void PayFrame::showFailure()
 {
-    showMenu({
-        .title = "RootPay.title.error",
-        .message = "RootPay.text.payFailed",
-        .cancel = true,
-        .change = true,
-        .repeat = true,
-    });
+    showMenu(failureMenu());
 }
 
-void PayFrame::hideMenu()
+void PayFrame::setAsking(bool asking)
 {
-    m_menuShown = false;
-    Q_EMIT menuChanged();
+    m_asking = asking;
+    offer();
 }
 
 void PayFrame::hideStage(bool hidden)
 {
     m_stage.setCovered(hidden);
-    if (!m_menuShown) {
+    if (!hidden) {
+        m_busy = false; // The page's wait box has gone with the last overlay, perhaps by the guest's Cancel.
+    }
+    offer();
+    showView();
+}
+
+// The guest always has a way on: the bank's page, the answer that is on its way, the page that loads while its wait
+// box is up, or else the steps that the last outcome allows.
+void PayFrame::offer()
+{
+    const bool leadsOn = m_view == View::Bank || m_asking || (m_view == View::Loading && m_busy);
+    const bool shown = isVisible() && !leadsOn;
+    if (shown) {
+        m_stage.hide();
+    }
+    if (std::exchange(m_menuShown, shown) != shown) {
+        Q_EMIT menuChanged();
+    }
+}
+
+void PayFrame::showView()
+{
+    if (!m_menuShown && (m_view == View::Bank || m_view == View::Explanation)) {
         m_stage.show();
     }
 }
 
 void PayFrame::frameShow()
 {
-    hideMenu();
     m_success = false;
     m_stage.hide();
     if (m_stage.load(frameData().url)) {
+        m_view = View::Loading;
         showBusy();
+        offer();
     } else {
         onFailed({});
     }
@@ -96,24 +131,25 @@ void PayFrame::frameHide()
     if (m_busy) {
         hideBusy();
     }
+    offer();
 }
 
 void PayFrame::onStarted()
 {
-    hideMenu();
+    m_view = View::Loading;
     m_stage.freeze();
     showBusy();
+    offer();
 }
 
 void PayFrame::onLoaded(const QUrl &url)
 {
     m_success = isSuccessAddress(url);
     if (m_success) {
-        const QString ownText = m_place.orderComleteMessage();
-        const QString message = m_translates.hashToText(ownText).isEmpty() ? "RootPay.text.orderSent" : ownText;
-        showMenu({.title = "RootPay.title.order", .message = message, .ok = true});
+        showMenu(paidMenu());
     } else if (isFailureAddress(url)) {
         // The wait box closes again, which leaves the bank's explanation in view until the answer comes.
+        m_view = View::Explanation;
         askForPaymentState();
         hideBusy();
     } else {
@@ -126,31 +162,42 @@ void PayFrame::onFailed(const QUrl &url)
     if (isSuccessAddress(url)) {
         // The money has most likely been taken, so cancelling must not be offered on a guess.
         m_success = true;
+        m_menu = paidMenu();
+        Q_EMIT menuChanged();
+        m_view = View::Spent;
         askForPaymentState();
     } else {
         showFailure();
     }
 }
 
+PayMenuObject PayFrame::paidMenu() const
+{
+    const QString ownText = m_place.orderComleteMessage();
+    const QString message = m_translates.hashToText(ownText).isEmpty() ? "RootPay.text.orderSent" : ownText;
+    return {.title = "RootPay.title.order", .message = message, .ok = true};
+}
+
 void PayFrame::goOnInBank()
 {
-    if (!m_menuShown) {
-        m_stage.show();
-    }
+    m_view = View::Bank;
+    offer();
+    showView();
     hideBusy();
 }
 
 void PayFrame::askForPaymentState()
 {
     m_stage.hide();
-    hideMenu();
     dispatch("ROOT_PAY", "GET_ORDER_STATUS");
+    offer();
 }
 
 void PayFrame::answer(const QString &operation)
 {
+    m_view = View::Spent;
     dispatch("ROOT_PAY", operation);
-    hideMenu();
+    offer();
 }
 
 void PayFrame::showBusy()

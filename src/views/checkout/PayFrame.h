@@ -9,6 +9,9 @@ class Translates;
 
 /// The card payment page. It follows the guest through the bank's pages, reads the outcome from their addresses,
 /// and then offers the next steps in a result menu.
+///
+/// One rule decides whether that menu shows (`offer`): whenever the page shows and nothing else leads on, neither a
+/// bank page, nor a request whose answer brings the next outcome, nor the wait box of a page that loads.
 class PayFrame : public Page
 {
     Q_OBJECT
@@ -26,12 +29,15 @@ class PayFrame : public Page
 public:
     PayFrame(MainEventDispatcher &dispatcher, const PlaceData &place, const Translates &translates);
 
-    /// While the page is visible, this loads the new form at once.
+    /// While the page is visible, this loads the new form at once. Another form's address, given while the page is
+    /// hidden, is for another order, which has had no outcome yet.
     void setFrameData(const PageObject &data) override;
+    /// An outcome, and the steps that it allows.
     void showMenu(const PayMenuObject &menu);
-    /// The menu for a bank form that could not be had: repeat, cash and cancel.
+    /// The outcome of a bank form that could not be had: repeat, cash and cancel.
     void showFailure();
-    void hideMenu();
+    /// Whether a request about the order is under way; its answer brings the next outcome.
+    void setAsking(bool asking);
     /// True while an overlay is up: a still picture takes the web view's place.
     void hideStage(bool hidden);
     /// Whether the bank has reported the order as paid.
@@ -56,11 +62,23 @@ Q_SIGNALS:
     void menuChanged();
 
 private:
+    /// What the web view holds for the guest.
+    enum class View {
+        Loading, ///< A page that is still to come, under the still picture of the last one.
+        Bank, ///< A page of the bank's, to go on in.
+        Explanation, ///< The bank's page of a failure, in view while the payment state is asked for.
+        Spent, ///< Nothing more: an outcome has come, or the guest has chosen a step.
+    };
+
+    void offer();
+    /// Puts the web view on the screen when it holds something to see and the menu is down.
+    void showView();
     void frameShow() override;
     void frameHide() override;
     void onStarted();
     void onLoaded(const QUrl &url);
     void onFailed(const QUrl &url);
+    PayMenuObject paidMenu() const;
     void goOnInBank();
     void askForPaymentState();
     void answer(const QString &operation);
@@ -70,7 +88,9 @@ private:
     const PlaceData &m_place;
     const Translates &m_translates;
     WebStage m_stage;
-    PayMenuObject m_menu;
+    PayMenuObject m_menu; ///< Of the last outcome.
+    View m_view = View::Spent;
+    bool m_asking = false;
     bool m_menuShown = false;
     bool m_success = false;
     bool m_busy = false; ///< The page has opened the wait box and not closed it.

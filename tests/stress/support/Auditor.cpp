@@ -62,6 +62,8 @@ void Auditor::check()
         QVERIFY2(complaint.endsWith("orderId is missing"), qUtf8Printable(complaint));
     }
     checkBasket();
+    checkWayOnFromPayment();
+    checkNoCancelledOrderAccepted();
 }
 
 Auditor::PlacedOrders Auditor::placedOrders() const
@@ -110,6 +112,7 @@ void Auditor::watch(Main &app)
     connect(&app.dispatcher(), &MainEventDispatcher::command, this, &Auditor::noteCommand);
     // Connected after the app's own handler, so the answer has been dealt with when it comes here.
     connect(&app.services().apiClient, &ApiClient::apiEvent, this, &Auditor::noteAnswer);
+    connect(&app.services().apiClient, &ApiClient::apiEvent, this, &Auditor::noteAcceptance);
 }
 
 // The app has handled the command by now. The guest has confirmed an order when a tap on one of the buttons that send
@@ -250,5 +253,68 @@ void Auditor::checkBasket()
         }
         QCOMPARE(sumOfRows, sum);
         QCOMPARE(hundredthsIn(screens.RootBasket.sum()), sum);
+    }
+}
+
+// The guest is told that an order is accepted by the message of a placed cash order, which names it, and by the
+// message that it now goes by cash.
+void Auditor::noteAcceptance(const ApiClientEvent &event)
+{
+    const AlertFrame &alert = m_journey.screens().RootAlert;
+    if (!alert.isVisible() || m_journey.app().services().registry.find(event.mUid)) {
+        return;
+    }
+    const QString &method = event.request.method;
+    if (method == u"ChangePaySystem" && alert.message() == u"RootAlert.text.paySystem.change") {
+        m_acceptedNumbers.insert(event.request.data["orderId"].toVariant().toString());
+    } else if (method == u"CreateOrder") {
+        const QString number = event.data.data["item"]["orderId"].toVariant().toString();
+        if (!number.isEmpty() && alert.message().contains("№" + number)) {
+            m_acceptedNumbers.insert(number);
+        }
+    }
+}
+
+// While the payment page is the top screen and nothing is under way for it, neither a request nor a page of the bank,
+// the guest can pay in the bank's form, or reach a button that pays again, switches to cash, cancels or closes.
+void Auditor::checkWayOnFromPayment()
+{
+    Main &app = m_journey.app();
+    Screens &screens = app.screens();
+    const auto isUp = [](const QVariant &overlay) { return overlay.value<Frame *>()->isVisible(); };
+    if (!screens.RootPay.isVisible() || !app.services().pages.isCurrent(screens.RootPay) || screens.RootSide.isVisible()
+        || std::ranges::any_of(screens.overlays(), isUp)) {
+        return;
+    }
+    const RequestRegistry &registry = app.services().registry;
+    for (const char *method : {"GetPaymentInfo", "GetPaymentForm", "ChangePaySystem"}) {
+        if (registry.findMethod(method)) {
+            return;
+        }
+    }
+    const QQuickItem *page = m_journey.find("RootPay");
+    const auto *pane = page ? page->findChild<QQuickItem *>("web") : nullptr;
+    const QObject *view = pane ? pane->property("item").value<QObject *>() : nullptr;
+    if (view && view->property("loading").toBool()) {
+        return;
+    }
+    // A page of the bank's own leads on, as far as the app can know; its explanation of an outcome does not.
+    const QUrl address = view ? view->property("url").toUrl() : QUrl();
+    const bool shown = pane && pane->isVisible();
+    const bool inBank = shown && address.path().startsWith("/bank/");
+    const bool offered =
+        std::ranges::any_of(QStringList{"repeat", "money", "cancel", "close"},
+                            [this](const QString &button) { return m_journey.shows("RootPay/" + button); });
+    QVERIFY2(inBank || offered,
+             qUtf8Printable(QString("The payment page offers no way on; its web view is %1 on %2")
+                                .arg(shown ? "shown" : "hidden", address.toString())));
+}
+
+void Auditor::checkNoCancelledOrderAccepted()
+{
+    for (const Order &placed : m_journey.server.orders().placed()) {
+        QVERIFY2(
+            placed.status != Order::Status::Cancelled || !m_acceptedNumbers.contains(QString::number(placed.id)),
+            qUtf8Printable(QString("Order %1 is cancelled, but the guest was told it is accepted").arg(placed.id)));
     }
 }

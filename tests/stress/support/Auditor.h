@@ -17,7 +17,9 @@ struct Request;
 
 /// Checks, from outside, what must hold after every step: no order that the guest has not confirmed, none twice, none
 /// placed of which the guest never hears, none confirmed that ends without a word, sums that equal their lines, no
-/// discount that the order's number lacks, and no renewal of the sign-in without the token that renews it.
+/// discount that the order's number lacks, and no renewal of the sign-in without the token that renews it. On the
+/// payment page: a way on whenever nothing is under way for it, and no cancelled order that the guest was last told is
+/// accepted.
 class Auditor : public QObject
 {
 public:
@@ -63,6 +65,11 @@ private:
     Heard heardOf(const QString &mUid) const;
     void checkBasket();
 
+    // The payment page.
+    void noteAcceptance(const ApiClientEvent &event);
+    void checkWayOnFromPayment();
+    void checkNoCancelledOrderAccepted();
+
     Journey &m_journey;
     const RandomGuest &m_guest;
     QPointer<QObject> m_watchedApp;
@@ -76,4 +83,6 @@ private:
     QSet<QString> m_told;
     QSet<QString> m_replaced;
     QMap<QString, int> m_requests;
+    /// The numbers of the orders that the guest has been told are accepted.
+    QSet<QString> m_acceptedNumbers;
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+class PayFrame;
+class RequestRegistry;
+
+/// Tells the payment page whether a request about the order's payment is under way, which is all that the page cannot
+/// see for itself of what it offers. Only commands and answers start and end requests, so it looks after each.
+class PaymentWatch
+{
+public:
+    PaymentWatch(const RequestRegistry &registry, PayFrame &page);
+
+    void update();
+
+private:
+    const RequestRegistry &m_registry;
+    PayFrame &m_page;
+};
