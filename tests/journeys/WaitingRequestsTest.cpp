@@ -1,6 +1,7 @@
 #include "support/ui/Journey.h"
 
 #include <QJsonArray>
+#include <QSet>
 #include <QSignalSpy>
 
 namespace {
@@ -71,6 +72,16 @@ void signOut(Journey &guest)
     guest.tap("RootSide/CABINET");
     guest.tap("RootSide/QUIT_FROM_CABINET");
     guest.seeNo("RootSide/CABINET");
+}
+
+/// The requests' own ids, which stay the same when a request goes to the server a second time.
+QSet<QString> idsOf(const QList<Request> &requests)
+{
+    QSet<QString> ids;
+    for (const Request &request : requests) {
+        ids.insert(request.data["mUid"].toString());
+    }
+    return ids;
 }
 
 void askTwoThings(Journey &guest)
@@ -269,6 +280,47 @@ private Q_SLOTS:
         QVERIFY(guest.stores().order.data.orderId.isEmpty());
         // The order's dishes went when it was placed; the one added since stays.
         QCOMPARE(guest.stores().basket.totalAmount(), 1);
+    }
+
+    void aChangeToCashThatWaitsIsSentOnce_data()
+    {
+        QTest::addColumn<Waiting>("reason");
+        QTest::newRow("for the connection") << Waiting::ForInternet;
+        QTest::newRow("for a renewed token") << Waiting::ForRefresh;
+    }
+
+    void aChangeToCashThatWaitsIsSentOnce()
+    {
+        QFETCH(Waiting, reason);
+        Journey guest;
+        reason == Waiting::ForRefresh ? startSignedIn(guest) : startOnline(guest);
+        guest.server.faults().once("GetPaymentInfo", Fault::refuse("ps_alfabank_101"));
+        guest.putInBasket("borscht");
+        sendOrder(guest, PaySystemObject::Card);
+        guest.see("RootButtonsMenu/PAY_BY_MONEY");
+        if (reason == Waiting::ForInternet) {
+            goOffline(guest);
+        } else {
+            guest.server.auth().expireTokens();
+            guest.server.faults().once("RefreshToken", Fault::hold());
+        }
+        guest.tap("RootButtonsMenu/PAY_BY_MONEY");
+        awaitWaiting(guest, reason, 1);
+        const QString mUid = guest.app().services().registry.findMethod("ChangePaySystem")->respond.mUid;
+        guest.app().dispatcher().dispatch("ROOT_PAY", "PAY_BY_MONEY");
+        guest.see("RootBusy");
+        QCOMPARE(guest.screens().RootBusy.frameData().mUid, mUid);
+
+        if (reason == Waiting::ForInternet) {
+            goOnline(guest);
+        } else {
+            guest.waitFor([&] { return guest.server.faults().heldCount("RefreshToken") == 1; }, "the held refresh");
+            guest.server.faults().release();
+        }
+        guest.see("RootAlert/message", guest.textOf("RootAlert.text.paySystem.change"));
+        guest.awaitAnswer("ChangePaySystem");
+        // By id, since the change that met the expired token goes to the server a second time.
+        QCOMPARE(idsOf(guest.server.requests("ChangePaySystem")).size(), 1);
     }
 
     void aRequestThatWasNotSignedIsNotRenewed_data()
@@ -553,6 +605,32 @@ private Q_SLOTS:
         QCOMPARE(guest.server.last("getPushMessageData").data["pushId"], 2);
         QCOMPARE(guest.server.last("getPushMessageData").data["token"], "late-token");
         QCOMPARE(guest.server.last("saveUserToken").data["token"], "late-token");
+    }
+
+    void everyMessageThatWaitedForTheTokenIsFetched()
+    {
+        Journey guest;
+        guest.platform.push.token.clear();
+        startOnline(guest);
+        // The second answer is held, so that the two messages show in a known order.
+        guest.server.faults().setChooser(
+            [](const Request &request) { return request.data["pushId"] == 2 ? Fault::hold() : Fault(); });
+        for (const int pushId : {1, 2}) {
+            Q_EMIT guest.platform.push.notificationReceived({{"params", pushId}});
+        }
+        QCOMPARE(guest.app().services().registry.waiting(Waiting::ForPushToken).size(), 2);
+
+        Q_EMIT guest.platform.push.tokenReceived("late-token");
+        guest.see("RootNotify/title", "Новое в меню");
+        guest.waitFor([&] { return guest.server.faults().heldCount("getPushMessageData") == 1; }, "the held answer");
+        guest.server.faults().release();
+        guest.see("RootNotify/title", "Курьер уже в пути");
+        guest.awaitAnswer("getPushMessageData");
+        const QList<Request> fetched = guest.server.requests("getPushMessageData");
+        QCOMPARE(fetched.size(), 2);
+        for (const Request &request : fetched) {
+            QCOMPARE(request.data["token"], "late-token");
+        }
     }
 
     void theNewestMessageStaysShown_data()

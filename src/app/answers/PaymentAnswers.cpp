@@ -115,7 +115,6 @@ void PaymentAnswers::changedToCash()
     m_services.prompts.tell(
         {.closing = true, .title = "RootAlert.title.paySystem", .message = "RootAlert.text.paySystem.change"},
         "BACK_TO_MENU");
-    // The order's dishes left the basket when it was placed; what is there now the guest has added since.
 }
 
 void PaymentAnswers::changeRefused()

@@ -16,6 +16,7 @@ private:
     void formGiven(const QString &url);
     void formRefused();
     void bankUnavailable();
+    /// The basket keeps what it holds: the order took its own dishes out when it was placed.
     void changedToCash();
     void changeRefused();
 };

@@ -52,7 +52,6 @@ void PaymentCommands::discardOrder()
 void PaymentCommands::finishPaidOrder()
 {
     m_services.navigator.goHome();
-    // The order's dishes left the basket when it was placed; what is there now the guest has added since.
     m_stores.order.clear();
     m_stores.user.shortChange.clear();
     // The order may have changed what the venue gives this guest.

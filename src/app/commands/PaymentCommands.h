@@ -12,5 +12,6 @@ public:
 private:
     void payByMoney();
     void discardOrder();
+    /// The basket keeps what it holds: the order took its own dishes out when it was placed.
     void finishPaidOrder();
 };
