@@ -39,10 +39,10 @@ private Q_SLOTS:
         qInfo("Orders: %d confirmed, %d received, %lld placed, %lld paid by card, %d requests with a personal discount",
               auditor.confirmations(), auditor.ordersReceived(), orders.size(),
               std::ranges::count(orders, Order::Payment::Paid, &Order::payment), auditor.personalDiscounts());
-        const Auditor::PlacedOrders placed = auditor.placedOrders();
+        const Auditor::Outcomes placed = auditor.placedOrders();
         qInfo("Placed orders: %d told by number or error menu, %d under way, %d lost with the closed app", placed.told,
               placed.underWay, placed.closed);
-        const Auditor::ConfirmedOrders confirmed = auditor.confirmedOrders();
+        const Auditor::Outcomes confirmed = auditor.confirmedOrders();
         qInfo("Confirmed orders: %d told by number or error menu, %d replaced by a newer one, %d under way, %d lost "
               "with the closed app; %d sign-outs while one was on its way",
               confirmed.told, confirmed.replaced, confirmed.underWay, confirmed.closed, guest.signOutsMidOrder());

@@ -50,7 +50,9 @@ void Auditor::check()
     // Pressing Send again while the order is under way only shows its wait box: it confirms no second order.
     QVERIFY(ordersReceived() <= m_confirmed.size());
     for (const Order &placed : server.orders().placed()) {
-        QVERIFY2(heardOf(placed.request["mUid"].toString()) != Heard::Nothing,
+        // Only an order that never left can give way to a newer one.
+        const Heard heard = heardOf(placed.request["mUid"].toString());
+        QVERIFY2(heard != Heard::Nothing && heard != Heard::Replaced,
                  "An order was placed of which the guest has heard nothing");
     }
     for (auto confirmed = m_confirmed.cbegin(); confirmed != m_confirmed.cend(); ++confirmed) {
@@ -66,29 +68,25 @@ void Auditor::check()
     checkNoCancelledOrderAccepted();
 }
 
-Auditor::PlacedOrders Auditor::placedOrders() const
+Auditor::Outcomes Auditor::placedOrders() const
 {
-    PlacedOrders counts;
+    QStringList mUids;
     for (const Order &placed : m_journey.server.orders().placed()) {
-        switch (heardOf(placed.request["mUid"].toString())) {
-        case Heard::Told:
-            ++counts.told;
-            break;
-        case Heard::UnderWay:
-            ++counts.underWay;
-            break;
-        default:
-            ++counts.closed;
-        }
+        mUids.append(placed.request["mUid"].toString());
     }
-    return counts;
+    return outcomesOf(mUids);
 }
 
-Auditor::ConfirmedOrders Auditor::confirmedOrders() const
+Auditor::Outcomes Auditor::confirmedOrders() const
 {
-    ConfirmedOrders counts;
-    for (auto confirmed = m_confirmed.cbegin(); confirmed != m_confirmed.cend(); ++confirmed) {
-        switch (heardOf(confirmed.key())) {
+    return outcomesOf(m_confirmed.keys());
+}
+
+Auditor::Outcomes Auditor::outcomesOf(const QStringList &mUids) const
+{
+    Outcomes counts;
+    for (const QString &mUid : mUids) {
+        switch (heardOf(mUid)) {
         case Heard::Told:
             ++counts.told;
             break;

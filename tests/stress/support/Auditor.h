@@ -35,23 +35,19 @@ public:
     int personalDiscounts() const { return m_personalDiscounts; }
     /// How many requests of each name have reached the server.
     const QMap<QString, int> &requests() const { return m_requests; }
-    /// Of the orders that the server has placed: the guest saw the number or the error menu of `told`; the answer of
-    /// `underWay` is still to come; `closed` were under way when the app was closed.
-    struct PlacedOrders {
-        int told = 0;
-        int underWay = 0;
-        int closed = 0;
-    };
-    PlacedOrders placedOrders() const;
-    /// Of the orders that the guest has confirmed: the guest saw the number or the error menu of `told`; `replaced`
-    /// waited to be sent again when the guest sent a newer one; the others are as for placed orders.
-    struct ConfirmedOrders {
+    /// How orders have ended: the guest saw the number or the error menu of `told`; `replaced` waited to be sent
+    /// again when the guest sent a newer one; the answer of `underWay` is still to come; `closed` were under way when
+    /// the app was closed.
+    struct Outcomes {
         int told = 0;
         int replaced = 0;
         int underWay = 0;
         int closed = 0;
     };
-    ConfirmedOrders confirmedOrders() const;
+    /// Of the orders that the server has placed.
+    Outcomes placedOrders() const;
+    /// Of the orders that the guest has confirmed.
+    Outcomes confirmedOrders() const;
 
 private:
     void watch(Main &app);
@@ -63,6 +59,7 @@ private:
     int personalDiscount(const QString &phone) const;
     enum class Heard { Told, Replaced, UnderWay, Closed, Nothing };
     Heard heardOf(const QString &mUid) const;
+    Outcomes outcomesOf(const QStringList &mUids) const;
     void checkBasket();
 
     // The payment page.
