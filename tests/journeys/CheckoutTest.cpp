@@ -532,6 +532,7 @@ private Q_SLOTS:
         guest.server.faults().release();
         guest.see("RootBasket/discount", "15%");
         guest.see("RootBasket/paySum", "153 ₽");
+        guest.screenshot("basket-discount");
     }
 
     void closingTheSignInKeepsThePersonalDiscount()
