@@ -56,6 +56,10 @@ void Auditor::check()
                  "An order was placed of which the guest has heard nothing");
     }
     for (auto confirmed = m_confirmed.cbegin(); confirmed != m_confirmed.cend(); ++confirmed) {
+        // One that was given up while it waited for a renewed token has had no answer: its error menu is up now.
+        if (heardOf(confirmed.key()) == Heard::Nothing && offersOrderAgain()) {
+            m_told.insert(confirmed.key());
+        }
         QVERIFY2(heardOf(confirmed.key()) != Heard::Nothing,
                  "An order that the guest confirmed has ended without a word to the guest");
     }
@@ -145,13 +149,17 @@ void Auditor::noteAnswer(const ApiClientEvent &event)
     const bool toldNumber = !number.isEmpty()
         && ((screens.RootAlert.isVisible() && screens.RootAlert.message().contains("№" + number))
             || QString(app.stores().order.data.orderId) == number);
-    const bool offersRepeat = screens.RootButtonsMenu.isVisible()
-        && std::ranges::any_of(screens.RootButtonsMenu.frameData().buttons, [](const MenuButtonObject &button) {
-                                  return button.operation == u"SEND_REQUEST_AGAIN" && button.data == "CreateOrder";
-                              });
-    if (toldNumber || offersRepeat) {
+    if (toldNumber || offersOrderAgain()) {
         m_told.insert(event.mUid);
     }
+}
+
+bool Auditor::offersOrderAgain() const
+{
+    const ButtonsMenuFrame &menu = m_journey.screens().RootButtonsMenu;
+    return menu.isVisible() && std::ranges::any_of(menu.frameData().buttons, [](const MenuButtonObject &button) {
+               return button.operation == u"SEND_REQUEST_AGAIN" && button.data == "CreateOrder";
+           });
 }
 
 void Auditor::checkOrder(const Request &request)

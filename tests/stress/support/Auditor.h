@@ -60,6 +60,8 @@ private:
     enum class Heard { Told, Replaced, UnderWay, Closed, Nothing };
     Heard heardOf(const QString &mUid) const;
     Outcomes outcomesOf(const QStringList &mUids) const;
+    /// Whether the error menu that sends an order again is up.
+    bool offersOrderAgain() const;
     void checkBasket();
 
     // The payment page.
