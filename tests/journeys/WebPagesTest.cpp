@@ -280,6 +280,21 @@ private Q_SLOTS:
         QCOMPARE(guest.server.count("DiscardOrder"), 0);
     }
 
+    void anOrderOutOfTheGuestsHandsCanBeClosed()
+    {
+        Guest guest;
+        guest.orderByCard();
+        guest.seeBankForm();
+        const QJsonObject settled{
+            {"status", 3}, {"can_pay", false}, {"can_cancel", false}, {"can_change_paysystem", false}};
+        guest.server.faults().once("GetPaymentInfo", Fault::succeed("ps_alfabank_100", settled));
+        guest.pressInBank(BankSite::declineButton);
+        QCOMPARE(guest.resultMenu("RootButtonsMenu.text.couldntPay"), "close");
+        guest.tap("RootPay/close");
+        guest.see("RootPlace");
+        QVERIFY(guest.stores().order.data.orderId.isEmpty());
+    }
+
     void declinedThenCancelled()
     {
         Guest guest;

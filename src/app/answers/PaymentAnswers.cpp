@@ -74,11 +74,15 @@ void PaymentAnswers::showResult(const PaymentInfoObject &state)
             PayMenuObject{.title = "RootPay.title.order", .message = "RootAlert.text.alreadyPayed", .ok = true});
         return;
     }
+    // An order that the bank lets the guest neither pay, switch nor cancel is out of the guest's hands: it can only be
+    // closed, or the page would offer no way on.
+    const bool anyStep = state.can_pay || state.can_cancel || state.can_change_paysystem;
     m_screens.RootPay.showMenu(PayMenuObject{
         .title = "RootButtonsMenu.title.error",
         .message = "RootButtonsMenu.text.couldntPay",
         .cancel = state.can_cancel,
         .change = state.can_change_paysystem,
+        .ok = !anyStep,
         .repeat = state.can_pay,
     });
 }
