@@ -61,7 +61,8 @@ void Auditor::check()
             m_told.insert(confirmed.key());
         }
         QVERIFY2(heardOf(confirmed.key()) != Heard::Nothing,
-                 "An order that the guest confirmed has ended without a word to the guest");
+                 qUtf8Printable("An order that the guest confirmed has ended without a word to the guest: "
+                                + confirmed.key()));
     }
     for (const QString &complaint : server.malformedRequests()) {
         // A late answer may end the order while a menu about it is open; its buttons then ask without a number.
@@ -118,13 +119,16 @@ void Auditor::watch(Main &app)
 }
 
 // The app has handled the command by now. The guest has confirmed an order when a tap on one of the buttons that send
-// it is followed by the wait box, rather than by a further question.
+// it is followed by the order's wait box, rather than by a further question.
 void Auditor::noteCommand(const MainEvent &command)
 {
     const bool sends = (command.operation.endsWith("SEND_AN_ORDER") && !command.operation.startsWith("NO_"))
         || (command.operation == u"SEND_REQUEST_AGAIN" && command.value == "CreateOrder");
     const BusyFrame &waitBox = m_journey.screens().RootBusy;
-    if (sends && m_guest.isTouching() && waitBox.isVisible()) {
+    // The box of another request may be up: an order that has gone through meanwhile sends nothing more.
+    const RequestRegistry::Entry *waitedFor = m_journey.app().services().registry.find(waitBox.frameData().mUid);
+    const bool waitsForOrder = waitBox.isVisible() && waitedFor && waitedFor->request.method == u"CreateOrder";
+    if (sends && m_guest.isTouching() && waitsForOrder) {
         ++m_confirmations;
         // A newer order takes the place of one that waited to be sent again.
         for (auto confirmed = m_confirmed.cbegin(); confirmed != m_confirmed.cend(); ++confirmed) {
