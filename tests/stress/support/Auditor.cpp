@@ -56,10 +56,6 @@ void Auditor::check()
                  "An order was placed of which the guest has heard nothing");
     }
     for (auto confirmed = m_confirmed.cbegin(); confirmed != m_confirmed.cend(); ++confirmed) {
-        // One that was given up while it waited for a renewed token has had no answer: its error menu is up now.
-        if (heardOf(confirmed.key()) == Heard::Nothing && offersOrderAgain()) {
-            m_told.insert(confirmed.key());
-        }
         QVERIFY2(heardOf(confirmed.key()) != Heard::Nothing,
                  qUtf8Printable("An order that the guest confirmed has ended without a word to the guest: "
                                 + confirmed.key()));
@@ -115,6 +111,7 @@ void Auditor::watch(Main &app)
     connect(&app.dispatcher(), &MainEventDispatcher::command, this, &Auditor::noteCommand);
     // Connected after the app's own handler, so the answer has been dealt with when it comes here.
     connect(&app.services().apiClient, &ApiClient::apiEvent, this, &Auditor::noteAnswer);
+    connect(&app.screens().RootButtonsMenu, &ButtonsMenuFrame::changed, this, &Auditor::noteMenu);
     connect(&app.services().apiClient, &ApiClient::apiEvent, this, &Auditor::noteAcceptance);
 }
 
@@ -153,17 +150,31 @@ void Auditor::noteAnswer(const ApiClientEvent &event)
     const bool toldNumber = !number.isEmpty()
         && ((screens.RootAlert.isVisible() && screens.RootAlert.message().contains("№" + number))
             || QString(app.stores().order.data.orderId) == number);
-    if (toldNumber || offersOrderAgain()) {
+    const ButtonsMenuFrame &menu = screens.RootButtonsMenu;
+    if (toldNumber || (menu.isVisible() && offersOrderAgain(menu.frameData()))) {
         m_told.insert(event.mUid);
     }
 }
 
-bool Auditor::offersOrderAgain() const
+// An order that is given up while it waits for a renewed token has no answer of its own, and the guest may close its
+// error menu within the same step.
+void Auditor::noteMenu()
 {
-    const ButtonsMenuFrame &menu = m_journey.screens().RootButtonsMenu;
-    return menu.isVisible() && std::ranges::any_of(menu.frameData().buttons, [](const MenuButtonObject &button) {
-               return button.operation == u"SEND_REQUEST_AGAIN" && button.data == "CreateOrder";
-           });
+    if (!offersOrderAgain(m_journey.screens().RootButtonsMenu.frameData())) {
+        return;
+    }
+    for (auto confirmed = m_confirmed.cbegin(); confirmed != m_confirmed.cend(); ++confirmed) {
+        if (heardOf(confirmed.key()) == Heard::Nothing) {
+            m_told.insert(confirmed.key());
+        }
+    }
+}
+
+bool Auditor::offersOrderAgain(const ButtonsMenuObject &menu)
+{
+    return std::ranges::any_of(menu.buttons, [](const MenuButtonObject &button) {
+        return button.operation == u"SEND_REQUEST_AGAIN" && button.data == "CreateOrder";
+    });
 }
 
 void Auditor::checkOrder(const Request &request)

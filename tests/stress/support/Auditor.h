@@ -11,6 +11,7 @@ class Journey;
 class Main;
 class RandomGuest;
 struct ApiClientEvent;
+struct ButtonsMenuObject;
 struct MainEvent;
 struct Order;
 struct Request;
@@ -60,8 +61,9 @@ private:
     enum class Heard { Told, Replaced, UnderWay, Closed, Nothing };
     Heard heardOf(const QString &mUid) const;
     Outcomes outcomesOf(const QStringList &mUids) const;
-    /// Whether the error menu that sends an order again is up.
-    bool offersOrderAgain() const;
+    void noteMenu();
+    /// Whether it is the error menu that sends an order again.
+    static bool offersOrderAgain(const ButtonsMenuObject &menu);
     void checkBasket();
 
     // The payment page.
