@@ -290,6 +290,7 @@ private Q_SLOTS:
         guest.server.faults().once("GetPaymentInfo", Fault::succeed("ps_alfabank_100", settled));
         guest.pressInBank(BankSite::declineButton);
         QCOMPARE(guest.resultMenu("RootButtonsMenu.text.couldntPay"), "close");
+        guest.screenshot("pay-nothing-left");
         guest.tap("RootPay/close");
         guest.see("RootPlace");
         QVERIFY(guest.stores().order.data.orderId.isEmpty());
