@@ -66,6 +66,15 @@ void sendOrder(Journey &guest, int paySystem = PaySystemObject::Cash, int delive
     guest.app().dispatcher().dispatch("ROOT_ORDER", "SEND_AN_ORDER");
 }
 
+/// A card order whose bank cannot be reached, so that the menu offers cash.
+void offerCash(Journey &guest)
+{
+    guest.server.faults().once("GetPaymentInfo", Fault::refuse("ps_alfabank_101"));
+    guest.putInBasket("borscht");
+    sendOrder(guest, PaySystemObject::Card);
+    guest.see("RootButtonsMenu/PAY_BY_MONEY");
+}
+
 void signOut(Journey &guest)
 {
     guest.tap("RootHeader/options");
@@ -262,9 +271,7 @@ private Q_SLOTS:
     {
         Journey guest;
         startOnline(guest);
-        guest.server.faults().once("GetPaymentInfo", Fault::refuse("ps_alfabank_101"));
-        guest.putInBasket("borscht");
-        sendOrder(guest, PaySystemObject::Card);
+        offerCash(guest);
         guest.server.faults().once("ChangePaySystem", Fault::hold());
         guest.tap("RootButtonsMenu/PAY_BY_MONEY");
         guest.awaitRequest("ChangePaySystem");
@@ -294,10 +301,7 @@ private Q_SLOTS:
         QFETCH(Waiting, reason);
         Journey guest;
         reason == Waiting::ForRefresh ? startSignedIn(guest) : startOnline(guest);
-        guest.server.faults().once("GetPaymentInfo", Fault::refuse("ps_alfabank_101"));
-        guest.putInBasket("borscht");
-        sendOrder(guest, PaySystemObject::Card);
-        guest.see("RootButtonsMenu/PAY_BY_MONEY");
+        offerCash(guest);
         if (reason == Waiting::ForInternet) {
             goOffline(guest);
         } else {
@@ -449,13 +453,8 @@ private Q_SLOTS:
         QFETCH(bool, expired);
         Journey guest;
         startSignedIn(guest);
-        guest.putInBasket("borscht");
         const bool toCash = method == u"ChangePaySystem";
-        if (toCash) {
-            guest.server.faults().once("GetPaymentInfo", Fault::refuse("ps_alfabank_101"));
-            sendOrder(guest, PaySystemObject::Card);
-            guest.see("RootButtonsMenu/PAY_BY_MONEY");
-        }
+        toCash ? offerCash(guest) : guest.putInBasket("borscht");
         if (expired) {
             guest.server.auth().expireTokens();
             guest.server.faults().once("RefreshToken", Fault::hold());
