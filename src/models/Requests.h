@@ -3,11 +3,24 @@
 #include <QJsonObject>
 #include <QString>
 
+/// What a request was made under. It never goes to the server: the answer is compared with what stands when it
+/// comes, and acts only if that has not ended.
+struct RequestOrigin {
+    /// The sign-in under which it was made, by its serial; 0 when it goes unsigned.
+    quint64 signIn = 0;
+    /// Whether it is that sign-in's own, one of its account or of signing in: only while the sign-in stands does its
+    /// answer count, and it is signed by that sign-in however long it waits.
+    bool ofSignIn = false;
+    /// The order whose payment it is about, by its serial; 0 when it is about none.
+    quint64 order = 0;
+};
+
 /// One request to the venue API.
 struct RequestObject {
     QString service;
     QString method;
     QJsonObject data;
+    RequestOrigin origin;
 
     QJsonObject toJson() const { return {{"service", service}, {"method", method}, {"data", data}}; }
 };

@@ -128,12 +128,12 @@ private Q_SLOTS:
         Stores &stores = venue.stores;
         fillIn(stores);
         stores.user.flat = "10";
-        const AccountAddressObject listed{OrderRequest::addressToSave(stores)};
+        const AccountAddressObject listed{OrderRequest::addressToSave(OrderRequest::createOrderObject(stores))};
         QCOMPARE(SavedAddress::findIn(stores.place, listed).value().toJson(), stores.user.address().toJson());
         QCOMPARE(SavedAddress::rowText(listed, stores.translates), "Город, Центр\nГлавная, д. 5, кв. 10");
 
         village(stores);
-        const AccountAddressObject typed{OrderRequest::addressToSave(stores)};
+        const AccountAddressObject typed{OrderRequest::addressToSave(OrderRequest::createOrderObject(stores))};
         QVERIFY(!typed.addressValue.contains("area"));
         QCOMPARE(SavedAddress::findIn(stores.place, typed).value().street.name, "Полевая");
         QCOMPARE(SavedAddress::rowText(typed, stores.translates), "Село, \nПолевая");

@@ -1,3 +1,4 @@
+#include "app/requests/OrderRequest.h"
 #include "stress/support/Mutator.h"
 #include "stress/support/RandomGuest.h"
 #include "stress/support/Trail.h"
@@ -99,7 +100,23 @@ void sendOrder(Journey &journey, int paySystem)
 void awaitPayment(Journey &journey)
 {
     const Order &order = journey.server.orders().place({.payment = Order::Payment::Awaited, .sumToPay = 500});
-    journey.stores().order.data = CreatedOrderObject::fromJson({{"orderId", order.id}});
+    journey.stores().order.take(CreatedOrderObject::fromJson({{"orderId", order.id}}));
+}
+
+void askForCode(Journey &journey)
+{
+    journey.stores().user.setNewSignInNumber(Account::regularPhone);
+    journey.stores().user.startNewSignIn();
+    requests(journey).sendCodeToPhone();
+}
+
+/// As after an order to the door that the guest sent signed in.
+void saveAddress(Journey &journey)
+{
+    const Stores &stores = journey.stores();
+    requests(journey).saveAddress({.method = "CreateOrder",
+                                   .data = OrderRequest::createOrderObject(stores),
+                                   .origin = {.signIn = stores.user.signIn().serial}});
 }
 
 void command(Journey &journey, const QString &operation)
@@ -126,12 +143,12 @@ QList<std::pair<const char *, Provocation>> provocations()
              journey.stores().user.phone = QString("7") + Account::regularPhone;
              requests(journey).getDiscount();
          }},
-        {"SendCodeToPhone", request(&RequestCatalogue::sendCodeToPhone)},
+        {"SendCodeToPhone", askForCode},
         {"CreateTokenBySession",
          [](Journey &journey) {
-             requests(journey).sendCodeToPhone();
+             askForCode(journey);
              journey.awaitAnswer("SendCodeToPhone");
-             journey.stores().user.authPin = journey.server.auth().lastSmsCode();
+             journey.stores().user.setNewSignInPin(journey.server.auth().lastSmsCode());
              requests(journey).createTokenBySession();
          }},
         {"RefreshToken",
@@ -156,16 +173,16 @@ QList<std::pair<const char *, Provocation>> provocations()
              const Order withModifier = journey.server.orders().history(Account::regularPhone).at(2);
              requests(journey).getOrderById({QString::number(withModifier.id)});
          }},
-        {"SaveAddress", request(&RequestCatalogue::saveAddress)},
+        {"SaveAddress", saveAddress},
         {"GetAddresses",
          [](Journey &journey) {
-             requests(journey).saveAddress();
+             saveAddress(journey);
              journey.awaitAnswer("SaveAddress");
              command(journey, "SHOW_MY_ADDRESSES");
          }},
         {"DeleteAddress",
          [](Journey &journey) {
-             requests(journey).saveAddress();
+             saveAddress(journey);
              journey.awaitAnswer("SaveAddress");
              requests(journey).deleteAddress(journey.stores().user.myAddresses.value(0));
          }},

@@ -53,16 +53,23 @@ void AnswerHandler::giveUp(const ApiClientEvent &event) const
 
 void AnswerHandler::act(const ApiClientEvent &event)
 {
+    RequestRegistry &registry = m_services.registry;
+    // An answer for a sign-in that has ended, or about an order that the guest has let go, changes nothing: what
+    // stands now is another sign-in's, or no longer waits for it.
+    const bool stands = registry.stillStands(event.request.origin);
     const auto &actions = event.type == ApiClientEvent::API_REQUEST_SUCCESS ? m_successes : m_errors;
     if (const Action action = actions.value(event.data.resultCode)) {
-        action(event);
-    } else if (waitsForConnection(event)) {
-        m_services.registry.hold(event.mUid, RespondObject::Waiting::ForInternet);
-        if (const Action action = m_waiting.value(event.request.method);
-            action && m_services.registry.find(event.mUid)) {
+        if (stands) {
             action(event);
         }
-    } else {
+    } else if (waitsForConnection(event)) {
+        // Its sending again decides whether it still goes.
+        registry.hold(event.mUid, RespondObject::Waiting::ForInternet);
+        if (const Action action = m_waiting.value(event.request.method);
+            action && stands && registry.find(event.mUid)) {
+            action(event);
+        }
+    } else if (stands) {
         giveUp(event);
     }
 }

@@ -29,9 +29,9 @@ void OrderAnswers::orderCreated(const ApiClientEvent &event)
     // The order goes by what was sent: the guest may have changed the form while it waited for the connection.
     const QJsonObject &sent = event.request.data;
     if (sent["deliveryService"]["deliveryId"] == DeliverySystemObject::Courier) {
-        m_services.requests.saveAddress();
+        m_services.requests.saveAddress(event.request);
     }
-    m_stores.order.data = CreatedOrderObject::fromJson(event.data.data["item"].toObject());
+    m_stores.order.take(CreatedOrderObject::fromJson(event.data.data["item"].toObject()));
 
     if (sent["paySystem"]["id"] != PaySystemObject::Card) {
         m_stores.user.shortChange.clear();

@@ -56,17 +56,25 @@ void SignInAnswers::codeSent(const QJsonObject &payload)
         refuse("RootMessenger.text.errorTryLater");
         return;
     }
-    m_stores.user.authSession = session;
-    m_services.saved.saveUser();
+    m_stores.user.setNewSignInSession(session);
     m_services.prompts.toast("RootMessenger.text.pinSent");
 }
 
 void SignInAnswers::tokenCreated(const QJsonObject &payload)
 {
-    if (!takeTokens(payload)) {
+    const QString token = Json::text(payload["token"]);
+    if (token.isEmpty()) {
         refuse("RootMessenger.text.errorTryLater");
         return;
     }
+    User &user = m_stores.user;
+    if (!user.authToken.isEmpty()) {
+        // A sign-in read from the file that the server had yet to confirm: the new one takes its place.
+        m_services.requests.endSignIn(RequestCatalogue::Farewell::None);
+    }
+    user.takeNewSignIn(token, Json::text(payload["refreshToken"]));
+    m_services.saved.saveUser();
+    user.setAuthorized(true);
     VisualManager::hideInterfaceList({&m_screens.RootAuth, &m_screens.RootBusy});
     if (Json::isSet(payload["isNewUser"])) {
         m_services.prompts.tell(
@@ -83,22 +91,8 @@ void SignInAnswers::tokenCreated(const QJsonObject &payload)
 
 void SignInAnswers::refuse(const QString &toast)
 {
-    m_stores.user.setAuthorized(false);
+    // Only the new sign-in is refused: one that stands, read from the file, stays as it is.
     m_services.prompts.toast(toast);
-}
-
-bool SignInAnswers::takeTokens(const QJsonObject &payload)
-{
-    const QString token = Json::text(payload["token"]);
-    if (token.isEmpty()) {
-        return false;
-    }
-    User &user = m_stores.user;
-    user.authToken = token;
-    user.authRefreshToken = Json::text(payload["refreshToken"]);
-    m_services.saved.saveUser();
-    user.setAuthorized(true);
-    return true;
 }
 
 void SignInAnswers::tokenExpired(const ApiClientEvent &event)
@@ -118,23 +112,24 @@ void SignInAnswers::tokenExpired(const ApiClientEvent &event)
         refreshRefused();
         return;
     }
-    if (entry->refreshed) {
+    if (entry->waitedForToken) {
         m_handler.giveUp(event); // Or a server that rejects every token would keep the two requests going for ever.
         return;
     }
-    const User &user = m_stores.user;
-    if (user.authToken.isEmpty()) {
-        // The guest has signed out since, which dropped the account's own requests: this one needs no sign-in.
+    if (!registry.signInStands(*entry)) {
+        // Its sign-in has ended since, which dropped the account's own requests: this one goes without it, and asks
+        // no other sign-in to renew.
         registry.apiRequest(event.mUid);
         return;
     }
+    const User &user = m_stores.user;
 
     registry.hold(event.mUid, Waiting::ForRefresh);
     if (registry.findMethod("RefreshToken")) {
         return;
     }
     if (event.request.data["token"] != user.authToken) {
-        registry.resendAfterRefresh(); // Renewed meanwhile.
+        registry.resendWaitingForToken(); // Renewed meanwhile.
     } else if (user.authRefreshToken.isEmpty()) {
         refreshRefused(); // Nothing to renew it with.
     } else {
@@ -144,18 +139,27 @@ void SignInAnswers::tokenExpired(const ApiClientEvent &event)
 
 void SignInAnswers::tokenRefreshed(const QJsonObject &payload)
 {
-    if (takeTokens(payload)) {
-        m_services.registry.resendAfterRefresh();
-    } else {
+    const QString token = Json::text(payload["token"]);
+    if (token.isEmpty()) {
         dropWaitingRequests();
+        return;
     }
+    User &user = m_stores.user;
+    user.authToken = token;
+    user.authRefreshToken = Json::text(payload["refreshToken"]);
+    m_services.saved.saveUser();
+    user.setAuthorized(true);
+    m_services.registry.resendWaitingForToken();
 }
 
 void SignInAnswers::refreshRefused()
 {
     m_services.requests.endSignIn(RequestCatalogue::Farewell::None);
     m_services.saved.saveUser();
-    VisualManager::showElement(m_screens.RootAuth);
+    // A sign-in that the screen already has under way goes on where it is.
+    if (!m_screens.RootAuth.isVisible()) {
+        VisualManager::showElement(m_screens.RootAuth);
+    }
 }
 
 void SignInAnswers::dropWaitingRequests()

@@ -13,7 +13,6 @@ private:
     void codeSent(const QJsonObject &payload);
     void tokenCreated(const QJsonObject &payload);
     void refuse(const QString &toast);
-    bool takeTokens(const QJsonObject &payload);
 
     void tokenExpired(const ApiClientEvent &event);
     void tokenRefreshed(const QJsonObject &payload);

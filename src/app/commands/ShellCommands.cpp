@@ -80,7 +80,7 @@ void ShellCommands::goHomeOrAsk()
     const bool unpaid = !m_screens.RootPay.isSuccess() && !m_stores.order.data.orderId.isEmpty();
     if (!m_screens.RootPay.isVisible() || !unpaid) {
         m_services.navigator.goToMenu();
-    } else if (!m_services.requests.waitForOrderChange()) {
+    } else if (!m_services.requests.showChangeUnderWay()) {
         // While a change to cash is out, the order is not the guest's to cancel: its answer decides.
         m_services.prompts.ask({.title = "RootAlert.title.order", .message = "RootAlert.text.clearOrder"}, "YES");
     }

@@ -92,7 +92,7 @@ QJsonObject params(const User &user, const PlaceData &place)
 
 } // namespace
 
-QJsonObject OrderRequest::createOrderObject(Stores &stores)
+QJsonObject OrderRequest::createOrderObject(const Stores &stores)
 {
     return {
         {"appId", stores.settings.appId},
@@ -109,13 +109,17 @@ QJsonObject OrderRequest::createOrderObject(Stores &stores)
     };
 }
 
-QJsonObject OrderRequest::addressToSave(const Stores &stores)
+QJsonObject OrderRequest::addressToSave(const QJsonObject &order)
 {
-    const User &user = stores.user;
-    QJsonObject record = streetAndHouse(stores);
-    record["city"] = stores.translates.textOrSelf(user.city.name);
-    if (!stores.place.areas(user.city.id).isEmpty()) {
-        record["area"] = stores.translates.textOrSelf(user.region.name);
+    // The address that the order went with: the guest may have changed the form while it was under way.
+    const QJsonObject client = order["client"].toObject();
+    QJsonObject record;
+    for (const char *field : {"street", "house", "flat", "floor", "entrance"}) {
+        record[field] = client[field];
+    }
+    record["city"] = client["cityName"].toString();
+    if (client.contains("areaName")) {
+        record["area"] = client["areaName"];
     }
     return record;
 }

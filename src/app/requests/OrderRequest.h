@@ -8,8 +8,8 @@ struct Stores;
 namespace OrderRequest {
 
 /// The data of "CreateOrder".
-QJsonObject createOrderObject(Stores &stores);
-/// The delivery address as an account keeps it: names, not ids.
-QJsonObject addressToSave(const Stores &stores);
+QJsonObject createOrderObject(const Stores &stores);
+/// The delivery address of this "CreateOrder" data as an account keeps it: names, not ids.
+QJsonObject addressToSave(const QJsonObject &order);
 
 } // namespace OrderRequest

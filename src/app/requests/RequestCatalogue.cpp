@@ -1,6 +1,7 @@
 #include "app/requests/RequestCatalogue.h"
 
 #include "app/requests/OrderRequest.h"
+#include "app/requests/RequestRegistry.h"
 #include "models/Json.h"
 #include "tools/Stores.h"
 #include "views/shell/BusyFrame.h"
@@ -69,13 +70,14 @@ void RequestCatalogue::getDiscount()
 
 void RequestCatalogue::sendCodeToPhone()
 {
-    const QJsonObject data{{"account", m_stores.settings.PLACE_ID}, {"phone", "+7" + m_stores.user.clientId}};
-    send({AUTH, "SendCodeToPhone", data}, Signing::Always);
+    const QJsonObject data{{"account", m_stores.settings.PLACE_ID},
+                           {"phone", "+7" + m_stores.user.newSignIn().clientId}};
+    send({AUTH, "SendCodeToPhone", data}, Signing::ByNewSignIn);
 }
 
 void RequestCatalogue::createTokenBySession()
 {
-    sendAndWait({AUTH, "CreateTokenBySession", {{"session", m_stores.user.authSession}}}, Signing::Always);
+    sendAndWait({AUTH, "CreateTokenBySession", {{"session", m_stores.user.newSignIn().session}}}, Signing::ByNewSignIn);
 }
 
 void RequestCatalogue::refreshToken()
@@ -132,7 +134,8 @@ void RequestCatalogue::getOrders(int offset)
 
 void RequestCatalogue::getOrderById(const Id &order)
 {
-    sendAndWait({ACCOUNT, "GetOrderById", {{"order", order.toJson()}}}, Signing::IfSignedIn);
+    // Signed only while signed in, it is the account's all the same: its answer counts only while the sign-in stands.
+    sendAndWait({ACCOUNT, "GetOrderById", {{"order", order.toJson()}}, {.ofSignIn = true}}, Signing::IfSignedIn);
 }
 
 void RequestCatalogue::getAddresses()
@@ -140,9 +143,13 @@ void RequestCatalogue::getAddresses()
     sendAndWait({ACCOUNT, "GetAddresses", {}}, Signing::Always);
 }
 
-void RequestCatalogue::saveAddress()
+void RequestCatalogue::saveAddress(const RequestObject &order)
 {
-    send({ACCOUNT, "SaveAddress", {{"address", OrderRequest::addressToSave(m_stores)}}}, Signing::Always);
+    // Into the account under which the order went, while that sign-in stands; else as from a guest who is not signed
+    // in, whose address no account keeps.
+    const std::optional<SignIn> signIn = m_stores.user.signInOf(order.origin.signIn);
+    const RequestObject request{ACCOUNT, "SaveAddress", {{"address", OrderRequest::addressToSave(order.data)}}};
+    m_registry.apiRequest(m_registry.registerNewRequest(request, signIn.value_or(SignIn{})));
 }
 
 void RequestCatalogue::deleteAddress(const AccountAddressObject &address)
@@ -152,16 +159,15 @@ void RequestCatalogue::deleteAddress(const AccountAddressObject &address)
 
 void RequestCatalogue::endSignIn(Farewell farewell)
 {
-    m_registry.cancelIf([](const RequestRegistry::Entry &entry) {
-        const QString &service = entry.request.service;
-        return service == AUTH || service == ACCOUNT || service == LOYALTY;
-    });
     User &user = m_stores.user;
+    m_registry.cancelIf([ended = user.signIn().serial](const RequestRegistry::Entry &entry) {
+        return entry.request.origin.ofSignIn && entry.request.origin.signIn == ended;
+    });
     if (farewell == Farewell::DeleteToken && !user.authToken.isEmpty() && !user.authRefreshToken.isEmpty()) {
         deleteToken();
     }
     user.clearSignIn();
-    m_registry.resendAfterRefresh();
+    m_registry.resendWaitingForToken();
     if (m_waitBox.isVisible() && !m_waitBox.frameData().mUid.isEmpty()
         && !m_registry.find(m_waitBox.frameData().mUid)) {
         m_waitBox.setVisible(false);
@@ -181,48 +187,55 @@ void RequestCatalogue::apiCreateOrder()
     if (waitAgainFor("CreateOrder", "CreateOrder")) {
         return;
     }
-    sendOrderChange({GUEST, "CreateOrder", OrderRequest::createOrderObject(m_stores)}, Signing::IfSignedIn,
-                    "CreateOrder");
+    showWaitBox("CreateOrder",
+                send({GUEST, "CreateOrder", OrderRequest::createOrderObject(m_stores)}, Signing::IfSignedIn,
+                     Effect::ChangesOrder));
 }
 
 bool RequestCatalogue::discardOrder()
 {
     // The venue may take both, and announce the change for an order that it has cancelled.
-    if (waitForOrderChange()) {
+    if (showChangeUnderWay()) {
         return false;
     }
     QJsonObject data;
     data.insert("orderId", idField(m_stores.order.data.orderId));
     send({ORDERS, "DiscardOrder", data}, Signing::IfSignedIn);
+    m_stores.order.cancel();
     return true;
 }
 
 void RequestCatalogue::changePaySystem()
 {
-    if (waitForOrderChange()) {
+    if (!m_stores.order.isHeld() || showChangeUnderWay()) {
         return;
     }
     QJsonObject data = orderFields(m_stores.order.data.orderId);
     data["paySystemId"] = PaySystemObject::Cash;
     data["phone"] = m_stores.user.phone;
-    sendOrderChange({PAYMENT, "ChangePaySystem", data}, Signing::IfSignedIn, "PaySystemChange");
+    showWaitBox("PaySystemChange",
+                send(aboutOrder(PAYMENT, "ChangePaySystem", data), Signing::IfSignedIn, Effect::ChangesOrder));
 }
 
-bool RequestCatalogue::waitForOrderChange()
+bool RequestCatalogue::showChangeUnderWay()
 {
     return waitAgainFor("ChangePaySystem", "PaySystemChange");
 }
 
 void RequestCatalogue::getPaymentInfo()
 {
-    sendAndWait({BANK, "GetPaymentInfo", orderFields(m_stores.order.data.orderId)}, Signing::IfSignedIn);
+    if (m_stores.order.isHeld()) {
+        sendAndWait(aboutOrder(BANK, "GetPaymentInfo", orderFields(m_stores.order.data.orderId)), Signing::IfSignedIn);
+    }
 }
 
 void RequestCatalogue::getPaymentForm()
 {
     const CreatedOrderObject &order = m_stores.order.data;
     const Id &number = order.externalOrderId.isEmpty() ? order.orderId : order.externalOrderId;
-    sendAndWait({BANK, "GetPaymentForm", orderFields(number)}, Signing::IfSignedIn);
+    if (m_stores.order.isHeld()) {
+        sendAndWait(aboutOrder(BANK, "GetPaymentForm", orderFields(number)), Signing::IfSignedIn);
+    }
 }
 
 void RequestCatalogue::sendOrderReview(const ReviewObject &review)
@@ -260,11 +273,6 @@ void RequestCatalogue::sendAndWait(const RequestObject &request, Signing signing
     showWaitBox(request.method, send(request, signing));
 }
 
-void RequestCatalogue::sendOrderChange(const RequestObject &request, Signing signing, const QString &what)
-{
-    showWaitBox(what, send(request, signing, Effect::ChangesOrder));
-}
-
 void RequestCatalogue::showWaitBox(const QString &what, const QString &mUid)
 {
     m_waitBox.setFrameData({"RootBusy.label.text." + what, mUid});
@@ -279,6 +287,11 @@ bool RequestCatalogue::waitAgainFor(const QString &method, const QString &what)
     }
     showWaitBox(what, earlier->respond.mUid);
     return true;
+}
+
+RequestObject RequestCatalogue::aboutOrder(const QString &service, const QString &method, const QJsonObject &data) const
+{
+    return {service, method, data, {.order = m_stores.order.serial()}};
 }
 
 QJsonObject RequestCatalogue::orderFields(const Id &orderId) const

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "app/requests/RequestRegistry.h"
+#include "app/requests/RequestKind.h"
+#include "models/Requests.h"
 
 class BusyFrame;
+class RequestRegistry;
 struct AccountAddressObject;
 struct Id;
 struct ReviewObject;
@@ -37,7 +39,8 @@ public:
     void getOrders(int offset);
     void getOrderById(const Id &order);
     void getAddresses();
-    void saveAddress();
+    /// The delivery address of this order, which the venue has just created.
+    void saveAddress(const RequestObject &order);
     void deleteAddress(const AccountAddressObject &address);
 
     /// Whether the guest says goodbye to the server, which signing out does.
@@ -50,13 +53,15 @@ public:
     // The order and its payment
     /// One order is under way at a time: it replaces one that waits, and gives way to one whose answer is still out.
     void apiCreateOrder();
-    /// Gives way to a change to cash that is still out or waits to be sent again: until its answer has come, the
-    /// order's fate is that change's, and its wait box comes back instead. Returns whether the order was discarded.
+    /// The guest lets the order go, and nothing more is asked about its payment. Not while a change to cash is still
+    /// out or waits to be sent again: until its answer has come, the order's fate is that change's, and its wait box
+    /// comes back instead. Returns false then.
     bool discardOrder();
+    /// Returns whether a change to cash is still out or waits to be sent again, and brings its wait box back if so.
+    bool showChangeUnderWay();
+    // These three are about the order that the guest holds, and are not sent without one.
     /// Gives way to a change that is still out or waits to be sent again, since that one goes out by itself.
     void changePaySystem();
-    /// Shows the wait box again for a change to cash that is still out or waits to be sent again, if there is one.
-    bool waitForOrderChange();
     void getPaymentInfo();
     void getPaymentForm();
     void sendOrderReview(const ReviewObject &review);
@@ -69,18 +74,18 @@ public:
     void sendPushMessageRequest(const QString &mUid);
 
 private:
-    using Signing = RequestRegistry::Signing;
-    using Effect = RequestRegistry::Effect;
+    using Signing = RequestSigning;
+    using Effect = RequestEffect;
 
     QString send(const RequestObject &request, Signing signing, Effect effect = Effect::Other,
                  const QString &frame = {});
     void sendAndWait(const RequestObject &request, Signing signing);
-    /// Behind the wait box, whose Cancel leaves the request to run: it may have reached the venue.
-    void sendOrderChange(const RequestObject &request, Signing signing, const QString &what);
     void showWaitBox(const QString &what, const QString &mUid);
     /// Shows the wait box again for the request of this method that is still out or waits to be sent again, if
     /// there is one.
     bool waitAgainFor(const QString &method, const QString &what);
+    /// A request about the payment of the order that the guest holds, whose answer counts only while the guest does.
+    RequestObject aboutOrder(const QString &service, const QString &method, const QJsonObject &data) const;
     QJsonObject orderFields(const Id &orderId) const;
     QJsonObject pushFields() const;
 

@@ -29,13 +29,34 @@ RequestRegistry::RequestRegistry(Stores &stores, ApiClient &apiClient)
 
 QString RequestRegistry::registerNewRequest(RequestObject request, Signing signing, Effect effect, const QString &frame)
 {
+    const User &user = m_stores.user;
+    SignIn signIn;
+    if (signing == Signing::ByNewSignIn) {
+        signIn = user.newSignIn();
+    } else if (signing == Signing::Always || (signing == Signing::IfSignedIn && user.isAuthorized())) {
+        signIn = user.signIn();
+    } else {
+        signing = Signing::Never; // Made while the guest is not signed in, it goes so however long it waits.
+    }
+    request.origin.signIn = signIn.serial;
+    request.origin.ofSignIn = signing == Signing::Always || signing == Signing::ByNewSignIn;
+    return add({.request = std::move(request), .signing = signing, .effect = effect, .signIn = signIn}, frame);
+}
+
+QString RequestRegistry::registerNewRequest(RequestObject request, const SignIn &signIn, Effect effect)
+{
+    request.origin.signIn = signIn.serial;
+    request.origin.ofSignIn = true;
+    return add({.request = std::move(request), .signing = Signing::Always, .effect = effect, .signIn = signIn}, {});
+}
+
+QString RequestRegistry::add(Entry entry, const QString &frame)
+{
     const QString mUid = createUniqueId();
-    const auto timestamp = static_cast<qint32>(m_stores.clock.now().toMSecsSinceEpoch());
-    request.data["mUid"] = mUid;
-    m_entries.append({.request = std::move(request),
-                      .respond = {.mUid = mUid, .frame = frame, .timestamp = timestamp},
-                      .signing = signing,
-                      .effect = effect});
+    entry.request.data["mUid"] = mUid;
+    entry.respond = {
+        .mUid = mUid, .frame = frame, .timestamp = static_cast<qint32>(m_stores.clock.now().toMSecsSinceEpoch())};
+    m_entries.append(std::move(entry));
     return mUid;
 }
 
@@ -45,16 +66,23 @@ void RequestRegistry::apiRequest(const QString &mUid)
     if (!pending) {
         return;
     }
+    if (!stillStands({.order = pending->request.origin.order})) {
+        cancel(mUid); // The guest has let the order go: nothing more is asked about its payment.
+        return;
+    }
     QJsonObject &data = pending->request.data;
     const bool wasSigned = data["isSigned"].toBool();
-    const bool isSigned = signsNow(pending->signing);
+    const std::optional<SignIn> signIn = m_stores.user.signInOf(pending->signIn.serial);
+    const bool isSigned =
+        pending->signing == Signing::IfSignedIn ? signIn.has_value() : pending->signing != Signing::Never;
     data["clientInfo"] = m_stores.settings.clientInfo(m_stores.device.id());
     data["lang"] = Settings::langCode;
     data["isSigned"] = isSigned;
     if (isSigned) {
-        sign(pending->request);
+        // As the sign-in stands now, renewed perhaps; one that has ended signs its own requests as it last stood.
+        sign(pending->request, signIn.value_or(pending->signIn));
     } else if (wasSigned) {
-        // The guest has signed out since: nothing of that sign-in goes with it.
+        // Its sign-in has ended since: nothing of it goes with the request.
         for (const char *field : {"time", "token", "signature"}) {
             data.remove(field);
         }
@@ -64,25 +92,32 @@ void RequestRegistry::apiRequest(const QString &mUid)
     m_apiClient.apiRequest(pending->request);
 }
 
+bool RequestRegistry::stillStands(const RequestOrigin &origin) const
+{
+    if (origin.ofSignIn && !m_stores.user.signInOf(origin.signIn)) {
+        return false;
+    }
+    return origin.order == 0 || origin.order == m_stores.order.serial();
+}
+
+bool RequestRegistry::signInStands(const Entry &entry) const
+{
+    return m_stores.user.signInOf(entry.signIn.serial).has_value();
+}
+
 bool RequestRegistry::carriedSignIn(const RequestObject &request)
 {
     return request.data["isSigned"].toBool() && !request.data["token"].toString().isEmpty();
 }
 
-bool RequestRegistry::signsNow(Signing signing) const
+void RequestRegistry::sign(RequestObject &request, const SignIn &signIn) const
 {
-    return signing == Signing::Always || (signing == Signing::IfSignedIn && m_stores.user.isAuthorized());
-}
-
-void RequestRegistry::sign(RequestObject &request) const
-{
-    const User &user = m_stores.user;
     const qint64 time = m_stores.clock.now().toMSecsSinceEpoch();
     request.data["time"] = time;
-    request.data["token"] = user.authToken;
+    request.data["token"] = signIn.token;
     request.data["signature"] =
-        SHA::getSHA(request.service + request.method + QString::number(time) + user.authToken
-                    + SHA::getSHA("+7" + user.clientId) + user.authSession + SHA::getSHA(user.authPin));
+        SHA::getSHA(request.service + request.method + QString::number(time) + signIn.token
+                    + SHA::getSHA("+7" + signIn.clientId) + signIn.session + SHA::getSHA(signIn.pin));
 }
 
 const RequestRegistry::Entry *RequestRegistry::find(const QString &mUid) const
@@ -134,10 +169,10 @@ void RequestRegistry::resendAfterConnect()
     }
 }
 
-void RequestRegistry::resendAfterRefresh()
+void RequestRegistry::resendWaitingForToken()
 {
     for (const QString &mUid : waiting(Waiting::ForRefresh)) {
-        entry(mUid)->refreshed = true;
+        entry(mUid)->waitedForToken = true;
         apiRequest(mUid);
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/requests/RequestKind.h"
 #include "models/Requests.h"
+#include "models/SignIn.h"
 
 #include <QStringList>
 
@@ -15,28 +17,35 @@ class RequestRegistry
 {
 public:
     using Waiting = RespondObject::Waiting;
-    /// Whether a request goes out signed. For some kinds that is whether the guest is signed in as it goes out, so a
-    /// request that is sent again after the guest has signed in or out goes as that guest would send it.
-    enum class Signing { Never, IfSignedIn, Always };
-    /// A request that changes the venue's order may have done so by the time the guest stops waiting for it.
-    enum class Effect { Other, ChangesOrder };
+    using Signing = RequestSigning;
+    using Effect = RequestEffect;
 
     struct Entry {
-        RequestObject request; ///< As last sent.
+        RequestObject request; ///< As last sent, with what it was made under.
         RespondObject respond;
         bool running = false; ///< Sent, with its answer still out.
-        bool refreshed = false; ///< The token has been refreshed for it.
+        bool waitedForToken = false; ///< It has waited for a renewed token once, so a second expiry ends it.
         Signing signing = Signing::Never;
         Effect effect = Effect::Other;
+        SignIn signIn; ///< As it stood when the request was made, which signs it once the sign-in has ended.
     };
 
     RequestRegistry(Stores &stores, ApiClient &apiClient);
 
-    /// Returns the new request id.
+    /// Returns the new request id. The request is made under the sign-in that its kind of signing names, and about
+    /// the order that `request.origin` names.
     QString registerNewRequest(RequestObject request, Signing signing = Signing::Never, Effect effect = Effect::Other,
                                const QString &frame = {});
-    /// Sends the request, signed or not as its kind and the guest's sign-in at this moment say, which ends its waiting.
+    /// As above, for a request of the sign-in given rather than of the one that stands.
+    QString registerNewRequest(RequestObject request, const SignIn &signIn, Effect effect = Effect::Other);
+    /// Sends the request, signed or not as its kind and its sign-in say, which ends its waiting. A request about an
+    /// order that the guest no longer holds is dropped instead.
     void apiRequest(const QString &mUid);
+    /// Whether what the request was made under still stands: the sign-in whose own it is, and the order whose payment
+    /// it is about. An answer changes nothing otherwise.
+    bool stillStands(const RequestOrigin &origin) const;
+    /// Whether the sign-in that signed the request still stands.
+    bool signInStands(const Entry &entry) const;
     /// Whether the request went out signed with a sign-in token. Only the signature's `token` is that token: the push
     /// requests carry the device's push token in a field of the same name.
     static bool carriedSignIn(const RequestObject &request);
@@ -52,8 +61,9 @@ public:
     /// The ids of the requests that wait for this, the oldest first.
     QStringList waiting(Waiting reason) const;
     void resendAfterConnect();
-    /// For a renewed token, and for a sign-in that has ended, after which they go out without it.
-    void resendAfterRefresh();
+    /// Sends again every request that waited for a renewed token: with the new one, or without, once the sign-in that
+    /// they waited for has ended.
+    void resendWaitingForToken();
 
     /// Runs `handleAnswer`, and drops the request unless that has held it or sent it again.
     void settle(const QString &mUid, const std::function<void()> &handleAnswer);
@@ -69,8 +79,8 @@ public:
 private:
     Entry *entry(const QString &mUid);
     void remove(const QString &mUid);
-    bool signsNow(Signing signing) const;
-    void sign(RequestObject &request) const;
+    QString add(Entry entry, const QString &frame);
+    void sign(RequestObject &request, const SignIn &signIn) const;
 
     Stores &m_stores;
     ApiClient &m_apiClient;

@@ -15,6 +15,7 @@ User::User(const PlaceData &place, BasketData &basket)
 void User::setDataFromFile(const UserSaveObject &saved)
 {
     UserSaveObject::operator=(saved);
+    m_signIn = ++m_serials;
 }
 
 void User::setAddress(const DeliveryAddressObject &address)
@@ -39,6 +40,7 @@ void User::setAuthorized(bool authorized)
 void User::clearSignIn()
 {
     m_authorized = false;
+    m_signIn = ++m_serials;
     authPin.clear();
     authSession.clear();
     authToken.clear();
@@ -52,6 +54,38 @@ void User::clearSignIn()
     m_favorites.clear();
     Q_EMIT accountChanged();
     Q_EMIT favoritesChanged();
+}
+
+SignIn User::signIn() const
+{
+    return {.serial = m_signIn, .clientId = clientId, .session = authSession, .pin = authPin, .token = authToken};
+}
+
+std::optional<SignIn> User::signInOf(quint64 serial) const
+{
+    if (serial == m_signIn) {
+        return signIn();
+    }
+    if (serial == m_newSignIn.serial && serial != 0) {
+        return m_newSignIn;
+    }
+    return std::nullopt;
+}
+
+void User::startNewSignIn()
+{
+    m_newSignIn = {.serial = ++m_serials, .clientId = m_newSignIn.clientId};
+}
+
+void User::takeNewSignIn(const QString &token, const QString &refreshToken)
+{
+    m_signIn = m_newSignIn.serial;
+    clientId = m_newSignIn.clientId;
+    authSession = m_newSignIn.session;
+    authPin = m_newSignIn.pin;
+    authToken = token;
+    authRefreshToken = refreshToken;
+    m_newSignIn = {};
 }
 
 const QStringList &User::myFavorites() const
@@ -142,7 +176,7 @@ void User::setMinOrderPrice(double price)
     m_minOrderPrice = price;
 }
 
-double User::checkSumToPay() const
+double User::sumToPay() const
 {
     const double goods = discountedBasketPrice();
     const bool freeDelivery = m_minOrderPrice > 0 && goods >= m_minOrderPrice;

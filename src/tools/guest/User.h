@@ -2,12 +2,15 @@
 
 #include "models/Address.h"
 #include "models/Orders.h"
+#include "models/SignIn.h"
 #include "models/UserSaveObject.h"
 #include "models/Venue.h"
 
 #include <QHash>
 #include <QObject>
 #include <QSet>
+
+#include <optional>
 
 class BasketData;
 class PlaceData;
@@ -30,8 +33,25 @@ public:
     /// True only once the server has confirmed the sign-in in this run.
     bool isAuthorized() const;
     void setAuthorized(bool authorized);
-    /// Signs out: forgets the secrets and the account's orders, saved addresses and favourites.
+    /// Signs out: forgets the secrets and the account's orders, saved addresses and favourites. A new sign-in under way
+    /// goes on.
     void clearSignIn();
+
+    /// The sign-in that stands: the one kept in the fields of `UserSaveObject`, which may still await the server's
+    /// confirmation. Its serial changes when it ends and when a new one takes its place, never at a renewal.
+    SignIn signIn() const;
+    /// The one that the sign-in screen has under way, from its latest request for a code until it stands.
+    const SignIn &newSignIn() const { return m_newSignIn; }
+    /// The sign-in of this serial, standing or under way, as it is now; none when it has ended.
+    std::optional<SignIn> signInOf(quint64 serial) const;
+    /// The number typed for a new sign-in, kept for the screen's next opening.
+    void setNewSignInNumber(const QString &clientId) { m_newSignIn.clientId = clientId; }
+    /// Each request for a code starts a new sign-in, so that only the answer to the latest one counts.
+    void startNewSignIn();
+    void setNewSignInSession(const QString &session) { m_newSignIn.session = session; }
+    void setNewSignInPin(const QString &pin) { m_newSignIn.pin = pin; }
+    /// The new sign-in stands from now on, with these tokens; the one that stood must have ended before.
+    void takeNewSignIn(const QString &token, const QString &refreshToken);
 
     /// Favourites go by the ids of `PlaceData::getItemIdForFavorite`.
     const QStringList &myFavorites() const;
@@ -63,7 +83,7 @@ public:
     double minOrderPrice() const;
     void setMinOrderPrice(double price);
     /// The sum to pay, delivery included.
-    double checkSumToPay() const;
+    double sumToPay() const;
     bool byCourier() const { return deliverySystem == DeliverySystemObject::Courier; }
 
     QString comment;
@@ -106,6 +126,9 @@ private:
     bool m_authorized = false;
     QStringList m_favorites;
     double m_minOrderPrice = 0;
+    quint64 m_serials = 1; ///< The last serial given; the sign-in read from the file has 1.
+    quint64 m_signIn = 1;
+    SignIn m_newSignIn;
     struct ServerDiscount {
         int percent = 0;
         bool current = false;

@@ -13,7 +13,7 @@ Device::Device(const Settings &settings, const DeviceInfo &info, FileManager &fi
 {
 }
 
-QString Device::id()
+QString Device::id() const
 {
     if (m_id.isEmpty()) {
         const QString rawId = platformId();
@@ -31,7 +31,7 @@ QString Device::platformId() const
     return m_info.kind() == DeviceInfo::Kind::Android ? m_settings.appId + '_' + identifier : identifier;
 }
 
-QString Device::storedId()
+QString Device::storedId() const
 {
     QString id = Json::text(m_files.open("DEVICE_ID").value_or(QJsonObject()).value("id"));
     if (id.isEmpty()) {

@@ -35,7 +35,8 @@ void AuthFrame::getPin()
     m_lock.start();
     m_pin.setInput({});
     setStep(PinStep);
-    m_user.clientId = m_phone.input();
+    m_user.setNewSignInNumber(m_phone.input());
+    m_user.startNewSignIn();
     dispatch("ROOT_AUTH", "GET_PIN");
 }
 
@@ -65,7 +66,7 @@ void AuthFrame::signIn()
 {
     dropFocus();
     m_user.clientName = m_name.input();
-    m_user.authPin = m_pin.input();
+    m_user.setNewSignInPin(m_pin.input());
     dispatch("ROOT_AUTH", "GET_TOKEN");
 }
 
@@ -77,7 +78,9 @@ void AuthFrame::cancel()
 void AuthFrame::frameShow()
 {
     dropFocus();
-    m_phone.setInput(m_user.clientId);
+    // The number typed for a new sign-in counts only once that sign-in stands, but the field keeps it meanwhile.
+    const QString &typed = m_user.newSignIn().clientId;
+    m_phone.setInput(typed.isEmpty() ? m_user.clientId : typed);
     m_phone.showError(false);
     m_pin.setInput({});
     m_name.setInput(m_user.clientName);
@@ -119,7 +122,7 @@ void AuthFrame::onPhoneEdited()
 void AuthFrame::onPhoneLeft()
 {
     if (isPhoneComplete()) {
-        m_user.clientId = m_phone.input();
+        m_user.setNewSignInNumber(m_phone.input());
         setStep(RequestStep);
     }
 }

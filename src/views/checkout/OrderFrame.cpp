@@ -154,7 +154,7 @@ void OrderFrame::checkSum()
         .discountPrice = m_user.myDiscount() > 0 ? QString::number(m_user.myDiscount()) + " %" : QString(),
         .deliveryPrice = byCourier && m_place.deliveryPriceByManager() ? "RootOrder.label.text.deliveryPrice.manager"
                                                                        : deliveryText(terms, currency),
-        .fullPrice = Money::priceWithSign(m_user.checkSumToPay(), currency),
+        .fullPrice = Money::priceWithSign(m_user.sumToPay(), currency),
     };
     if (terms.minimumRow != DeliveryTerms::MinimumRow::Hidden) {
         m_sums.minPrice = Money::withSign(Money::shortest(terms.minimum), currency);
@@ -216,7 +216,7 @@ void OrderFrame::send()
         .hasRequiredFields = missing.isEmpty(),
         .paySystem = m_user.paySystem,
         .deliverySystem = m_user.deliverySystem,
-        .sumToPay = m_user.checkSumToPay(),
+        .sumToPay = m_user.sumToPay(),
         .minOrderPrice = m_user.minOrderPrice(),
         .deliveryPrice = m_user.deliveryPrice,
     };

@@ -94,11 +94,12 @@ void Journey::openSection(const QString &sectionId)
 void Journey::signIn(Caller caller)
 {
     User &user = stores().user;
-    user.clientId = Account::regularPhone;
+    user.setNewSignInNumber(Account::regularPhone);
+    user.startNewSignIn();
     user.clientName = Account::regularName;
     app().dispatcher().dispatch("ROOT_AUTH", "GET_PIN");
-    waitFor([&] { return !user.authSession.isEmpty(); }, "the code", caller);
-    user.authPin = server.auth().lastSmsCode();
+    waitFor([&] { return !user.newSignIn().session.isEmpty(); }, "the code", caller);
+    user.setNewSignInPin(server.auth().lastSmsCode());
     const int favoritesAsked = server.count("GetFavorites");
     app().dispatcher().dispatch("ROOT_AUTH", "GET_TOKEN");
     awaitRequest("GetFavorites", favoritesAsked + 1, caller);

@@ -55,7 +55,7 @@ private Q_SLOTS:
         guest.user.deliveryDiscount = 3;
         guest.user.deliveryPrice = 150;
         guest.user.setMinOrderPrice(freeFrom);
-        QTEST(guest.user.checkSumToPay(), "sum");
+        QTEST(guest.user.sumToPay(), "sum");
         QCOMPARE(guest.user.minOrderPrice(), deliverySystem == 1 ? freeFrom : -1);
     }
 
@@ -72,7 +72,7 @@ private Q_SLOTS:
             QCOMPARE(user.myDiscount(), 20);
         }
         user.phone = "79990000010";
-        QCOMPARE(user.checkSumToPay(), 0);
+        QCOMPARE(user.sumToPay(), 0);
 
         user.outdateServerDiscounts();
         QCOMPARE(user.myDiscount(), 30);
