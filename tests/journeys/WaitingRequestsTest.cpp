@@ -440,24 +440,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("method");
         QTest::addColumn<bool>("expired");
-        QTest::newRow("an order waiting for the renewal") << "CreateOrder" << true;
-        QTest::newRow("an order whose expiry is still to come") << "CreateOrder" << false;
-        QTest::newRow("a change to cash waiting for the renewal") << "ChangePaySystem" << true;
+        QTest::addColumn<bool>("signsOut");
+        QTest::newRow("an order waiting for the renewal") << "CreateOrder" << true << true;
+        QTest::newRow("an order whose expiry is still to come") << "CreateOrder" << false << true;
+        QTest::newRow("a change to cash waiting for the renewal") << "ChangePaySystem" << true << true;
+        QTest::newRow("an order waiting for a renewal that is refused") << "CreateOrder" << true << false;
     }
 
-    /// The guest signs out while a request about the order meets an expired sign-in. It needs none, so it goes out
-    /// without one, and the guest hears how it ended.
+    /// The sign-in ends, by signing out or by a refused renewal, while a request about the order meets an expired
+    /// sign-in. It needs none, so it goes out without one, and the guest hears how it ended.
     void anOrderOutlivesTheSignIn()
     {
         QFETCH(QString, method);
         QFETCH(bool, expired);
+        QFETCH(bool, signsOut);
         Journey guest;
         startSignedIn(guest);
         const bool toCash = method == u"ChangePaySystem";
         toCash ? offerCash(guest) : guest.putInBasket("borscht");
         if (expired) {
             guest.server.auth().expireTokens();
-            guest.server.faults().once("RefreshToken", Fault::hold());
+            guest.server.faults().once("RefreshToken", signsOut ? Fault::hold() : Fault::refuse("cas402").held());
         } else {
             guest.server.faults().once(method, Fault::refuse("s152").held());
         }
@@ -470,7 +473,9 @@ private Q_SLOTS:
             guest.awaitRequest(method);
             guest.tap("RootBusy/cancel");
         }
-        signOut(guest);
+        if (signsOut) {
+            signOut(guest);
+        }
 
         guest.server.faults().release();
         guest.see("RootAlert/message",
@@ -483,9 +488,24 @@ private Q_SLOTS:
         for (const Request &refresh : guest.server.requests("RefreshToken")) {
             QVERIFY(!refresh.data["refreshToken"].toString().isEmpty());
         }
-        QVERIFY(!guest.screens().RootAuth.isVisible());
+        // A refused renewal asks the guest to sign in again, under the order's message.
+        QCOMPARE(guest.screens().RootAuth.isVisible(), !signsOut);
         QVERIFY(!guest.shows("RootButtonsMenu"));
         QCOMPARE(guest.stores().basket.totalAmount(), 0);
+    }
+
+    void aSignInWithNothingToRenewItEndsWhenItExpires()
+    {
+        Journey guest;
+        startSignedIn(guest);
+        guest.stores().user.authRefreshToken.clear();
+        guest.server.auth().expireTokens();
+        guest.app().services().requests.getAddresses();
+        guest.see("RootAuth");
+        guest.awaitAnswer("GetAddresses");
+        QCOMPARE(guest.server.count("RefreshToken"), 0);
+        QVERIFY(!guest.stores().user.isAuthorized());
+        QVERIFY(guest.platform.secrets.secrets.isEmpty());
     }
 
     void anOrderThatNoTokenSatisfiesEndsInItsErrorMenu()

@@ -168,10 +168,7 @@ void RequestCatalogue::endSignIn(Farewell farewell)
     }
     user.clearSignIn();
     m_registry.resendWaitingForToken();
-    if (m_waitBox.isVisible() && !m_waitBox.frameData().mUid.isEmpty()
-        && !m_registry.find(m_waitBox.frameData().mUid)) {
-        m_waitBox.setVisible(false);
-    }
+    closeDroppedWaitBox();
 }
 
 void RequestCatalogue::apiCreateOrder()
@@ -201,7 +198,11 @@ bool RequestCatalogue::discardOrder()
     QJsonObject data;
     data.insert("orderId", idField(m_stores.order.data.orderId));
     send({ORDERS, "DiscardOrder", data}, Signing::IfSignedIn);
+    m_registry.cancelIf([order = m_stores.order.serial()](const RequestRegistry::Entry &entry) {
+        return entry.request.origin.order == order;
+    });
     m_stores.order.cancel();
+    closeDroppedWaitBox();
     return true;
 }
 
@@ -271,6 +272,14 @@ QString RequestCatalogue::send(const RequestObject &request, Signing signing, Ef
 void RequestCatalogue::sendAndWait(const RequestObject &request, Signing signing)
 {
     showWaitBox(request.method, send(request, signing));
+}
+
+void RequestCatalogue::closeDroppedWaitBox()
+{
+    if (m_waitBox.isVisible() && !m_waitBox.frameData().mUid.isEmpty()
+        && !m_registry.find(m_waitBox.frameData().mUid)) {
+        m_waitBox.setVisible(false);
+    }
 }
 
 void RequestCatalogue::showWaitBox(const QString &what, const QString &mUid)

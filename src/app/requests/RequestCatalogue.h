@@ -53,9 +53,9 @@ public:
     // The order and its payment
     /// One order is under way at a time: it replaces one that waits, and gives way to one whose answer is still out.
     void apiCreateOrder();
-    /// The guest lets the order go, and nothing more is asked about its payment. Not while a change to cash is still
-    /// out or waits to be sent again: until its answer has come, the order's fate is that change's, and its wait box
-    /// comes back instead. Returns false then.
+    /// The guest lets the order go: what is still out about its payment is dropped, and nothing more is asked. Not
+    /// while a change to cash is still out or waits to be sent again: until its answer has come, the order's fate is
+    /// that change's, and its wait box comes back instead. Returns false then.
     bool discardOrder();
     /// Returns whether a change to cash is still out or waits to be sent again, and brings its wait box back if so.
     bool showChangeUnderWay();
@@ -81,6 +81,8 @@ private:
                  const QString &frame = {});
     void sendAndWait(const RequestObject &request, Signing signing);
     void showWaitBox(const QString &what, const QString &mUid);
+    /// Once its request has been dropped, nothing is left to wait for.
+    void closeDroppedWaitBox();
     /// Shows the wait box again for the request of this method that is still out or waits to be sent again, if
     /// there is one.
     bool waitAgainFor(const QString &method, const QString &what);

@@ -1,0 +1,283 @@
+#include "support/ui/Journey.h"
+
+namespace {
+
+using Status = Connectivity::Status;
+
+/// Any number but the regular guest's, who has a personal discount and past orders.
+constexpr auto OTHER_PHONE = "9990000022";
+
+class Guest : public Journey
+{
+public:
+    void startOnline()
+    {
+        start();
+        awaitConnection(Status::Up);
+        awaitAnswer("GetDiscount");
+    }
+
+    void startSignedIn()
+    {
+        startOnline();
+        signIn();
+        awaitAnswer("GetFavorites");
+        awaitAnswer("GetCustomerDataByPhone");
+    }
+
+    void openSignIn(Caller caller = {})
+    {
+        tap("RootHeader/options", caller);
+        tap("RootSide/CABINET", caller);
+        see("RootAuth", caller);
+    }
+
+    /// On the sign-in screen: the number, and the code that the server sends to it.
+    void askForCode(const QString &phone, Caller caller = {})
+    {
+        fill("RootAuth/phone", phone, caller);
+        awaitEnabled("RootAuth/getPin", caller);
+        tap("RootAuth/getPin", caller);
+        see("RootMessenger/message", textOf("RootMessenger.text.pinSent"), caller);
+        tap("RootMessenger/close", caller);
+    }
+
+    void signInAs(const QString &phone, Caller caller = {})
+    {
+        openSignIn(caller);
+        askForCode(phone, caller);
+        fill("RootAuth/pin", server.auth().lastSmsCode(), caller);
+        tap("RootAuth/send", caller);
+        seeNo("RootAuth", caller);
+        waitFor([this] { return stores().user.isAuthorized(); }, "the sign-in", caller);
+    }
+
+    void signOut(Caller caller = {})
+    {
+        tap("RootHeader/options", caller);
+        tap("RootSide/CABINET", caller);
+        tap("RootSide/QUIT_FROM_CABINET", caller);
+        seeNo("RootSide/CABINET", caller);
+    }
+
+    void awaitEnabled(const QString &path, Caller caller = {})
+    {
+        // A MouseArea has an `enabled` of its own.
+        waitFor([&] { return find(path) && find(path)->property("enabled").toBool(); }, path + " to be enabled",
+                caller);
+    }
+
+    void goOffline()
+    {
+        server.goAway();
+        app().onNetworkChange();
+        awaitConnection(Status::Down);
+    }
+
+    void goOnline()
+    {
+        QVERIFY(server.comeBack());
+        app().onNetworkChange();
+        awaitConnection(Status::Up);
+    }
+
+    void sendOrder(int deliverySystem)
+    {
+        putInBasket("borscht");
+        User &user = stores().user;
+        const PlaceData &place = stores().place;
+        user.name = Account::regularName;
+        user.phone = QString("7") + Account::regularPhone;
+        user.deliverySystem = deliverySystem;
+        if (deliverySystem == DeliverySystemObject::Courier) {
+            user.setAddress({
+                .city = *place.getCityById("yaroslavl"),
+                .region = *place.getAreaById("kirovsky", "yaroslavl"),
+                .street = *place.getStreetById("svobody", "yaroslavl"),
+                .house = "5",
+            });
+        } else {
+            user.deliveryPoint = place.selfDelivery()->points.first();
+            user.deliveryTime = "18:00";
+        }
+        user.paySystem = PaySystemObject::Cash;
+        user.showedDiscontCardAlert = true;
+        app().dispatcher().dispatch("ROOT_ORDER", "SEND_AN_ORDER");
+    }
+};
+
+} // namespace
+
+/// An answer acts only on the sign-in that it was asked for, whatever has become of it meanwhile.
+class LateAnswersTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aLateFarewellLeavesTheNextSignInAlone_data()
+    {
+        QTest::addColumn<Fault>("farewell");
+        QTest::newRow("the token deleted") << Fault::hold();
+        QTest::newRow("the token not deleted") << Fault::refuse("cas501").held();
+    }
+
+    void aLateFarewellLeavesTheNextSignInAlone()
+    {
+        QFETCH(Fault, farewell);
+        Guest guest;
+        guest.startSignedIn();
+        guest.server.faults().once("DeleteToken", farewell);
+        guest.signOut();
+        guest.awaitRequest("DeleteToken");
+        guest.signInAs(OTHER_PHONE);
+        guest.tap("RootAlert/button1");
+
+        guest.server.faults().release();
+        guest.awaitAnswer("DeleteToken");
+        const User &user = guest.stores().user;
+        QVERIFY(user.isAuthorized());
+        QCOMPARE(user.clientId, OTHER_PHONE);
+        QCOMPARE(guest.platform.secrets.secrets["authToken"], user.authToken);
+        guest.tap("RootHeader/options");
+        guest.tap("RootSide/CABINET");
+        guest.see("RootSide/SHOW_MY_ORDERS");
+    }
+
+    void anOrderGoesToTheAccountItWasSentFrom_data()
+    {
+        QTest::addColumn<int>("deliverySystem");
+        QTest::addColumn<Fault>("answer");
+        QTest::addColumn<QString>("account");
+        // Once its sign-in has ended, an order that meets an expired token goes as from a guest who is not signed in.
+        QTest::newRow("its token expired meanwhile")
+            << int(DeliverySystemObject::PickUp) << Fault::refuse("s152").held() << "";
+        QTest::newRow("its address follows it")
+            << int(DeliverySystemObject::Courier) << Fault::hold() << Account::regularPhone;
+    }
+
+    /// The guest sends an order signed in, stops waiting for it, and signs in as another number before it is answered.
+    void anOrderGoesToTheAccountItWasSentFrom()
+    {
+        QFETCH(int, deliverySystem);
+        QFETCH(Fault, answer);
+        QFETCH(QString, account);
+        Guest guest;
+        guest.startSignedIn();
+        guest.server.faults().once("CreateOrder", answer);
+        guest.sendOrder(deliverySystem);
+        guest.awaitRequest("CreateOrder");
+        guest.tap("RootBusy/cancel");
+        guest.signOut();
+        guest.signInAs(OTHER_PHONE);
+        guest.tap("RootAlert/button1");
+        const QString otherToken = guest.stores().user.authToken;
+
+        guest.server.faults().release();
+        guest.see("RootAlert/message", "заказ №5001 успешно");
+        guest.awaitAnswer("CreateOrder");
+        const QList<Order> &placed = guest.server.orders().placed();
+        QCOMPARE(placed.size(), 1);
+        QCOMPARE(placed.first().phone, account);
+        QVERIFY(guest.server.last("CreateOrder").data["token"] != otherToken);
+        QCOMPARE(guest.server.count("RefreshToken"), 0);
+        if (deliverySystem == DeliverySystemObject::Courier) {
+            guest.awaitAnswer("SaveAddress");
+            QVERIFY(guest.server.last("SaveAddress").data["token"].toString().isEmpty());
+        }
+        QVERIFY(guest.server.accounts().account(OTHER_PHONE).addresses.isEmpty());
+        QVERIFY(guest.server.accounts().account(Account::regularPhone).addresses.isEmpty());
+        QVERIFY(guest.stores().user.myAddresses.isEmpty());
+        QCOMPARE(guest.stores().user.authToken, otherToken);
+        QVERIFY(guest.stores().user.isAuthorized());
+    }
+
+    void onlyTheLatestCodeCounts()
+    {
+        Guest guest;
+        guest.startOnline();
+        guest.openSignIn();
+        guest.fill("RootAuth/phone", OTHER_PHONE);
+        guest.server.faults().once("SendCodeToPhone", Fault::hold());
+        guest.tap("RootAuth/getPin");
+        guest.awaitRequest("SendCodeToPhone");
+        guest.awaitEnabled("RootAuth/getPin");
+        guest.tap("RootAuth/getPin");
+        guest.see("RootAlert/message", guest.textOf("RootAlert.text.sendSms"));
+        guest.tap("RootAlert/button1");
+        guest.see("RootMessenger/message", guest.textOf("RootMessenger.text.pinSent"));
+        guest.tap("RootMessenger/close");
+
+        guest.server.faults().release();
+        guest.awaitAnswer("SendCodeToPhone");
+        guest.fill("RootAuth/pin", guest.server.auth().lastSmsCode());
+        guest.tap("RootAuth/send");
+        guest.seeNo("RootAuth");
+        QCOMPARE(guest.server.last("CreateTokenBySession").resultCode, "cas300");
+        QVERIFY(guest.stores().user.isAuthorized());
+        QCOMPARE(guest.stores().user.clientId, OTHER_PHONE);
+    }
+
+    /// The sign-in read from the file has yet to be confirmed when the guest starts another on the sign-in screen.
+    void aSavedSignInAndANewOneGoTheirOwnWays_data()
+    {
+        QTest::addColumn<bool>("savedEnds");
+        QTest::newRow("the saved one is confirmed") << false;
+        QTest::newRow("the saved one ends") << true;
+    }
+
+    void aSavedSignInAndANewOneGoTheirOwnWays()
+    {
+        QFETCH(bool, savedEnds);
+        Guest guest;
+        guest.startSignedIn();
+        guest.quit();
+        guest.server.faults().once("GetAccountData", savedEnds ? Fault::refuse("s152").held() : Fault::hold());
+        guest.server.faults().once("RefreshToken", Fault::refuse("cas402"));
+        guest.startOnline();
+        guest.awaitRequest("GetAccountData");
+        guest.openSignIn();
+        const User &user = guest.stores().user;
+        if (!savedEnds) {
+            guest.fill("RootAuth/phone", OTHER_PHONE);
+            guest.press(Qt::Key_Return);
+            guest.tap("RootAuth/close");
+            guest.server.faults().release();
+            guest.waitFor([&user] { return user.isAuthorized(); }, "the saved sign-in");
+            guest.awaitAnswer("GetFavorites");
+            // Signed with the saved sign-in's own number, not with the one typed for another.
+            QCOMPARE(guest.server.last("GetFavorites").resultCode, "cus700");
+            QCOMPARE(user.clientId, Account::regularPhone);
+            return;
+        }
+        guest.askForCode(OTHER_PHONE);
+        const QString code = guest.server.auth().lastSmsCode();
+        guest.fill("RootAuth/pin", code);
+        guest.server.faults().release();
+        guest.awaitAnswer("RefreshToken");
+        QVERIFY(!user.isAuthorized());
+        guest.see("RootAuth/pin", code);
+        guest.tap("RootAuth/send");
+        guest.seeNo("RootAuth");
+        guest.waitFor([&user] { return user.isAuthorized(); }, "the new sign-in");
+        QCOMPARE(user.clientId, OTHER_PHONE);
+    }
+
+    void aSignOutMadeOfflineSignsItself()
+    {
+        Guest guest;
+        guest.startSignedIn();
+        const QString token = guest.stores().user.authToken;
+        guest.goOffline();
+        guest.tap("RootMessenger/close");
+        guest.signOut();
+        guest.waitFor([&] { return guest.app().services().registry.findMethod("DeleteToken"); }, "the farewell");
+
+        guest.goOnline();
+        guest.awaitAnswer("DeleteToken");
+        QCOMPARE(guest.server.last("DeleteToken").data["token"], token);
+        QCOMPARE(guest.server.last("DeleteToken").resultCode, "cas500");
+    }
+};
+
+JOURNEY_MAIN(LateAnswersTest)
+#include "LateAnswersTest.moc"
