@@ -246,6 +246,48 @@ private Q_SLOTS:
         guest.seeBankForm();
     }
 
+    void aCancelledOrderStaysCancelled_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::newRow("its state after the bank's refusal") << "GetPaymentInfo";
+        QTest::newRow("a new form") << "GetPaymentForm";
+    }
+
+    /// The guest cancels the order while an answer about its payment is still to come.
+    void aCancelledOrderStaysCancelled()
+    {
+        QFETCH(QString, method);
+        Guest guest;
+        if (method == u"GetPaymentInfo") {
+            guest.orderByCard();
+            guest.seeBankForm();
+            guest.server.faults().once(method, Fault::hold());
+            guest.pressInBank(BankSite::declineButton);
+        } else {
+            guest.getDeclined();
+            guest.server.faults().once(method, Fault::hold());
+            guest.tap("RootPay/repeat");
+        }
+        guest.waitFor([&] { return guest.server.faults().heldCount(method) == 1; }, "the held answer");
+        guest.back();
+        guest.see("RootAlert/message", guest.textOf("RootAlert.text.clearOrder"));
+        guest.tap("RootAlert/button1");
+        guest.see("RootPlace");
+        guest.seeNo("RootBusy");
+        guest.awaitAnswer("DiscardOrder");
+        QCOMPARE(guest.order().status, Order::Status::Cancelled);
+
+        const int forms = guest.server.count("GetPaymentForm");
+        guest.server.faults().release();
+        guest.app().services().requests.saveUserToken(); // Its answer comes after the held one.
+        guest.awaitAnswer("saveUserToken");
+        QVERIFY(!guest.screens().RootPay.isVisible());
+        QVERIFY(!guest.shows("RootButtonsMenu") && !guest.shows("RootAlert") && !guest.shows("RootBusy"));
+        QCOMPARE(guest.server.count("GetPaymentForm"), forms);
+        QCOMPARE(guest.server.count("ChangePaySystem"), 0);
+        guest.see("RootPlace");
+    }
+
     void noCancellingWhileAChangeToCashIsOut_data()
     {
         QTest::addColumn<bool>("bySideMenu");

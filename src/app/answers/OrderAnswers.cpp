@@ -81,7 +81,6 @@ bool OrderAnswers::takeServerDiscount(const RequestObject &request, int percent)
         return false;
     }
     m_services.saved.saveUser();
-    m_screens.RootOrder.checkSum();
     return number == user.phone;
 }
 

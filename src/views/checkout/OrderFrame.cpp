@@ -52,11 +52,14 @@ OrderFrame::OrderFrame(MainEventDispatcher &dispatcher, const PlaceData &place, 
     pickWith(m_fields.timeInput, "SELECT_TIME");
     connect(&m_fields.phoneInput, &InputObject::focusOut, this, &OrderFrame::takePhone);
     connect(&user, &User::accountChanged, this, &OrderFrame::checkAddressButton);
-    connect(&basket, &BasketData::changed, this, [this] {
+    // The sums follow the basket and the number's discount, as the basket page does.
+    const auto recheck = [this] {
         if (isVisible()) {
             checkSum();
         }
-    });
+    };
+    connect(&basket, &BasketData::changed, this, recheck);
+    connect(&user, &User::serverDiscountsChanged, this, recheck);
 }
 
 int OrderFrame::deliverySystem() const
