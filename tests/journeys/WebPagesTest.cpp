@@ -280,6 +280,43 @@ private Q_SLOTS:
         QCOMPARE(guest.server.count("DiscardOrder"), 0);
     }
 
+    void theQuestionWhetherToCancelShowsAboveTheWaitBox_data()
+    {
+        QTest::addColumn<bool>("cancels");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+
+    /// Back goes on under the wait box, and the question that it asks must take the guest's taps.
+    void theQuestionWhetherToCancelShowsAboveTheWaitBox()
+    {
+        QFETCH(bool, cancels);
+        Guest guest;
+        guest.getDeclined();
+        guest.server.faults().once("GetPaymentForm", Fault::hold());
+        guest.tap("RootPay/repeat");
+        guest.awaitRequest("GetPaymentForm");
+        guest.see("RootBusy/message", guest.textOf("RootBusy.label.text.GetPaymentForm"));
+        guest.back();
+        guest.see("RootAlert/message", guest.textOf("RootAlert.text.clearOrder"));
+        QVERIFY(guest.shows("RootBusy"));
+        guest.screenshot("pay-question-over-wait-box");
+
+        if (cancels) {
+            guest.tap("RootAlert/button1");
+            guest.see("RootPlace");
+            guest.awaitRequest("DiscardOrder");
+            QCOMPARE(guest.order().status, Order::Status::Cancelled);
+        } else {
+            guest.tap("RootAlert/button2");
+            guest.seeNo("RootAlert");
+            guest.see("RootBusy/message", guest.textOf("RootBusy.label.text.GetPaymentForm"));
+            guest.server.faults().release();
+            guest.seeBankForm();
+            QCOMPARE(guest.server.count("DiscardOrder"), 0);
+        }
+    }
+
     void anOrderOutOfTheGuestsHandsCanBeClosed()
     {
         Guest guest;
