@@ -51,6 +51,7 @@ void PayFrame::setFrameData(const PageObject &data)
     // Until its first outcome, a form that has not come up is all that is known of it.
     if (!isVisible() && data.url != frameData().url) {
         m_menu = failureMenu();
+        Q_EMIT menuChanged();
     }
     Page::setFrameData(data);
     if (isVisible()) {
