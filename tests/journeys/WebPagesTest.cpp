@@ -4,6 +4,8 @@ namespace {
 
 const QColor PAY_BUTTON("#2f5bea");
 
+using Waiting = RespondObject::Waiting;
+
 struct Guest : Journey {
     void openInfoPage(const QString &code, Caller caller = {})
     {
@@ -68,6 +70,21 @@ struct Guest : Journey {
         orderByCard();
         pressInBank(BankSite::declineButton);
         QCOMPARE(resultMenu("RootButtonsMenu.text.couldntPay"), "repeat money cancel");
+    }
+
+    void goOffline()
+    {
+        server.goAway();
+        app().onNetworkChange();
+        awaitConnection(Connectivity::Status::Down);
+        tap("RootMessenger/close");
+    }
+
+    void goOnline()
+    {
+        QVERIFY(server.comeBack());
+        app().onNetworkChange();
+        awaitConnection(Connectivity::Status::Up);
     }
 
     Order order() { return server.orders().placed().value(0); }
@@ -314,6 +331,41 @@ private Q_SLOTS:
             guest.server.faults().release();
             guest.seeBankForm();
             QCOMPARE(guest.server.count("DiscardOrder"), 0);
+        }
+    }
+
+    void thePageSaysWhatWaitsForTheConnection_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("method");
+        QTest::newRow("a new form") << "repeat"
+                                    << "GetPaymentForm";
+        QTest::newRow("a change to cash") << "money"
+                                          << "ChangePaySystem";
+    }
+
+    /// A request held for the connection has no wait box, and nothing else of the page leads on meanwhile.
+    void thePageSaysWhatWaitsForTheConnection()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, method);
+        Guest guest;
+        guest.getDeclined();
+        guest.goOffline();
+        guest.tap("RootPay/" + step);
+        guest.waitFor([&] { return guest.app().services().registry.waiting(Waiting::ForInternet).size() == 1; },
+                      method + " to wait for the connection");
+        guest.see("RootPay/offline", guest.textOf("RootPay.text.afterConnect." + method));
+        QVERIFY(!guest.shows("RootBusy") && !guest.shows("RootPay/message") && !guest.shows("RootPay/web"));
+        guest.screenshot("pay-offline-" + step);
+
+        guest.goOnline();
+        if (step == u"repeat") {
+            guest.seeBankForm();
+            QVERIFY(!guest.shows("RootPay/offline"));
+        } else {
+            guest.see("RootAlert/message", guest.textOf("RootAlert.text.paySystem.change"));
+            QCOMPARE(guest.order().payment, Order::Payment::Cash);
         }
     }
 
