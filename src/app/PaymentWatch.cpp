@@ -17,5 +17,9 @@ void PaymentWatch::update()
         const QString &method = entry.request.method;
         return method == u"GetPaymentInfo" || method == u"GetPaymentForm" || method == u"ChangePaySystem";
     };
-    m_page.setAsking(m_registry.findIf(isAboutPayment) != nullptr);
+    const RequestRegistry::Entry *offline = m_registry.findIf([&](const RequestRegistry::Entry &entry) {
+        return isAboutPayment(entry) && entry.respond.comment == RequestRegistry::Waiting::ForInternet;
+    });
+    m_page.setAsking(m_registry.findIf(isAboutPayment) != nullptr,
+                     offline ? "RootPay.text.afterConnect." + offline->request.method : QString());
 }

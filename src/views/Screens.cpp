@@ -62,8 +62,10 @@ QVariantList Screens::pages() const
 
 QVariantList Screens::overlays()
 {
-    return forQml({&RootGallery, &RootSplit, &RootModifiers, &RootSelector, &RootTimePicker, &RootPopup, &RootAuth,
-                   &RootButtonsMenu, &RootAlert, &RootBusy, &RootIndicator, &RootNotify, &RootReview});
+    // The wait box covers the screens from which the guest sends, and lies under every box that asks the guest
+    // something, since those open from answers and from Back while it is up, and must take the guest's taps.
+    return forQml({&RootGallery, &RootSplit, &RootModifiers, &RootSelector, &RootTimePicker, &RootAuth, &RootBusy,
+                   &RootPopup, &RootButtonsMenu, &RootAlert, &RootIndicator, &RootNotify, &RootReview});
 }
 
 void Screens::showBgImage(bool shown)

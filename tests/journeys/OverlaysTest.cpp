@@ -133,6 +133,38 @@ private Q_SLOTS:
         QCOMPARE(guest.takeCommands(), "ROOT_BUSY CANCEL_REQUEST second");
     }
 
+    void aQuestionTakesTapsOverTheWaitBox_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("message box") << "RootAlert/button1"
+                                     << "ROOT_ALERT ONE";
+        QTest::newRow("button menu") << "RootButtonsMenu/A"
+                                     << "ROOT_BUTTONS_MENU A";
+        QTest::newRow("pick-list") << "RootPopup/row:0"
+                                   << "ROOT_POPUP PICK";
+    }
+
+    /// Answers and Back open their questions while a wait box is up, which then must not take the guest's taps.
+    void aQuestionTakesTapsOverTheWaitBox()
+    {
+        QFETCH(QString, button);
+        Guest guest;
+        Screens &screens = guest.screens();
+        screens.RootBusy.setFrameData({"RootBusy.label.text.GetOrders", "out"});
+        const QString caption = "RootAlert.button.title.yes";
+        if (button.startsWith("RootAlert")) {
+            screens.RootAlert.setFrameData({.message = "RootAlert.text.clearOrder", .button1 = {{caption, "ONE"}}});
+        } else if (button.startsWith("RootButtonsMenu")) {
+            screens.RootButtonsMenu.setFrameData({.buttons = {{caption, "A"}}});
+        } else {
+            screens.RootPopup.setFrameData({.menu = {{"Район", "PICK"}}});
+        }
+        guest.tap(button);
+        QTEST(guest.takeCommands(), "command");
+        QVERIFY(screens.RootBusy.isVisible());
+    }
+
     void notification()
     {
         Guest guest;

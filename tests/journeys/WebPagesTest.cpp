@@ -4,6 +4,8 @@ namespace {
 
 const QColor PAY_BUTTON("#2f5bea");
 
+using Waiting = RespondObject::Waiting;
+
 struct Guest : Journey {
     void openInfoPage(const QString &code, Caller caller = {})
     {
@@ -68,6 +70,21 @@ struct Guest : Journey {
         orderByCard();
         pressInBank(BankSite::declineButton);
         QCOMPARE(resultMenu("RootButtonsMenu.text.couldntPay"), "repeat money cancel");
+    }
+
+    void goOffline()
+    {
+        server.goAway();
+        app().onNetworkChange();
+        awaitConnection(Connectivity::Status::Down);
+        tap("RootMessenger/close");
+    }
+
+    void goOnline()
+    {
+        QVERIFY(server.comeBack());
+        app().onNetworkChange();
+        awaitConnection(Connectivity::Status::Up);
     }
 
     Order order() { return server.orders().placed().value(0); }
@@ -320,6 +337,78 @@ private Q_SLOTS:
         QCOMPARE(guest.order().status, Order::Status::InProgress);
         QCOMPARE(guest.order().payment, Order::Payment::Cash);
         QCOMPARE(guest.server.count("DiscardOrder"), 0);
+    }
+
+    void theQuestionWhetherToCancelShowsAboveTheWaitBox_data()
+    {
+        QTest::addColumn<bool>("cancels");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+
+    /// Back goes on under the wait box, and the question that it asks must take the guest's taps.
+    void theQuestionWhetherToCancelShowsAboveTheWaitBox()
+    {
+        QFETCH(bool, cancels);
+        Guest guest;
+        guest.getDeclined();
+        guest.server.faults().once("GetPaymentForm", Fault::hold());
+        guest.tap("RootPay/repeat");
+        guest.awaitRequest("GetPaymentForm");
+        guest.see("RootBusy/message", guest.textOf("RootBusy.label.text.GetPaymentForm"));
+        guest.back();
+        guest.see("RootAlert/message", guest.textOf("RootAlert.text.clearOrder"));
+        QVERIFY(guest.shows("RootBusy"));
+        guest.screenshot("pay-question-over-wait-box");
+
+        if (cancels) {
+            guest.tap("RootAlert/button1");
+            guest.see("RootPlace");
+            guest.awaitRequest("DiscardOrder");
+            QCOMPARE(guest.order().status, Order::Status::Cancelled);
+        } else {
+            guest.tap("RootAlert/button2");
+            guest.seeNo("RootAlert");
+            guest.see("RootBusy/message", guest.textOf("RootBusy.label.text.GetPaymentForm"));
+            guest.server.faults().release();
+            guest.seeBankForm();
+            QCOMPARE(guest.server.count("DiscardOrder"), 0);
+        }
+    }
+
+    void thePageSaysWhatWaitsForTheConnection_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("method");
+        QTest::newRow("a new form") << "repeat"
+                                    << "GetPaymentForm";
+        QTest::newRow("a change to cash") << "money"
+                                          << "ChangePaySystem";
+    }
+
+    /// A request held for the connection has no wait box, and nothing else of the page leads on meanwhile.
+    void thePageSaysWhatWaitsForTheConnection()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, method);
+        Guest guest;
+        guest.getDeclined();
+        guest.goOffline();
+        guest.tap("RootPay/" + step);
+        guest.waitFor([&] { return guest.app().services().registry.waiting(Waiting::ForInternet).size() == 1; },
+                      method + " to wait for the connection");
+        guest.see("RootPay/offline", guest.textOf("RootPay.text.afterConnect." + method));
+        QVERIFY(!guest.shows("RootBusy") && !guest.shows("RootPay/message") && !guest.shows("RootPay/web"));
+        guest.screenshot("pay-offline-" + step);
+
+        guest.goOnline();
+        if (step == u"repeat") {
+            guest.seeBankForm();
+            QVERIFY(!guest.shows("RootPay/offline"));
+        } else {
+            guest.see("RootAlert/message", guest.textOf("RootAlert.text.paySystem.change"));
+            QCOMPARE(guest.order().payment, Order::Payment::Cash);
+        }
     }
 
     void anOrderOutOfTheGuestsHandsCanBeClosed()

@@ -51,6 +51,7 @@ void PayFrame::setFrameData(const PageObject &data)
     // Until its first outcome, a form that has not come up is all that is known of it.
     if (!isVisible() && data.url != frameData().url) {
         m_menu = failureMenu();
+        Q_EMIT menuChanged();
     }
     Page::setFrameData(data);
     if (isVisible()) {
@@ -75,9 +76,10 @@ void PayFrame::showFailure()
     showMenu(failureMenu());
 }
 
-void PayFrame::setAsking(bool asking)
+void PayFrame::setAsking(bool asking, const QString &offline)
 {
     m_asking = asking;
+    m_offline = offline;
     offer();
 }
 
@@ -102,6 +104,11 @@ void PayFrame::offer()
     }
     if (std::exchange(m_menuShown, shown) != shown) {
         Q_EMIT menuChanged();
+    }
+    // A request held for the connection has no wait box, and the page would stand empty without a word.
+    const QString offline = isVisible() && m_view == View::Spent ? m_offline : QString();
+    if (std::exchange(m_offlineShown, offline) != offline) {
+        Q_EMIT offlineChanged();
     }
 }
 

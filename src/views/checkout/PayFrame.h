@@ -25,6 +25,7 @@ class PayFrame : public Page
     Q_PROPERTY(bool canChange READ canChange NOTIFY menuChanged)
     Q_PROPERTY(bool canCancel READ canCancel NOTIFY menuChanged)
     Q_PROPERTY(bool canClose READ canClose NOTIFY menuChanged)
+    Q_PROPERTY(QString offline READ offline NOTIFY offlineChanged)
 
 public:
     PayFrame(MainEventDispatcher &dispatcher, const PlaceData &place, const Translates &translates);
@@ -36,8 +37,9 @@ public:
     void showMenu(const PayMenuObject &menu);
     /// The outcome of a bank form that could not be had: repeat, cash and cancel.
     void showFailure();
-    /// Whether a request about the order is under way; its answer brings the next outcome.
-    void setAsking(bool asking);
+    /// Whether a request about the order is under way; its answer brings the next outcome. `offline` is a text key
+    /// that says what waits for the connection, or empty.
+    void setAsking(bool asking, const QString &offline = {});
     /// True while an overlay is up: a still picture takes the web view's place.
     void hideStage(bool hidden);
     /// Whether the bank has reported the order as paid.
@@ -52,6 +54,8 @@ public:
     bool canChange() const { return m_menu.change; }
     bool canCancel() const { return m_menu.cancel; }
     bool canClose() const { return m_menu.ok; }
+    /// What waits for the connection while the page has nothing else to show, a text key; else empty.
+    QString offline() const { return m_offlineShown; }
 
     Q_INVOKABLE void repeat() { answer("REPEAT_PAY"); }
     Q_INVOKABLE void payByMoney() { answer("PAY_BY_MONEY"); }
@@ -60,6 +64,7 @@ public:
 
 Q_SIGNALS:
     void menuChanged();
+    void offlineChanged();
 
 private:
     /// What the web view holds for the guest.
@@ -91,6 +96,8 @@ private:
     PayMenuObject m_menu; ///< Of the last outcome.
     View m_view = View::Spent;
     bool m_asking = false;
+    QString m_offline; ///< What waits for the connection.
+    QString m_offlineShown;
     bool m_menuShown = false;
     bool m_success = false;
     bool m_busy = false; ///< The page has opened the wait box and not closed it.

@@ -69,6 +69,16 @@ Rectangle {
         }
     }
 
+    Label {
+        objectName: "offline"
+        anchors.centerIn: parent
+        width: 0.8 * view.width
+        visible: text !== ""
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.color("RootPay.fontMessage")
+        text: Translates.hashToText(view.frame.offline)
+    }
+
     component WayOn: TextButton {
         width: parent.width
         colors: "RootPay.button"
