@@ -44,9 +44,8 @@ void PaymentCommands::payByMoney()
 
 void PaymentCommands::discardOrder()
 {
-    if (m_services.requests.discardOrder()) {
-        m_services.navigator.goToMenu();
-    }
+    m_services.requests.discardOrder();
+    m_services.navigator.goToMenu();
 }
 
 void PaymentCommands::finishPaidOrder()

@@ -189,12 +189,8 @@ void RequestCatalogue::apiCreateOrder()
                      Effect::ChangesOrder));
 }
 
-bool RequestCatalogue::discardOrder()
+void RequestCatalogue::discardOrder()
 {
-    // The venue may take both, and announce the change for an order that it has cancelled.
-    if (showChangeUnderWay()) {
-        return false;
-    }
     QJsonObject data;
     data.insert("orderId", idField(m_stores.order.data.orderId));
     send({ORDERS, "DiscardOrder", data}, Signing::IfSignedIn);
@@ -203,7 +199,6 @@ bool RequestCatalogue::discardOrder()
     });
     m_stores.order.cancel();
     closeDroppedWaitBox();
-    return true;
 }
 
 void RequestCatalogue::changePaySystem()

@@ -53,10 +53,10 @@ public:
     // The order and its payment
     /// One order is under way at a time: it replaces one that waits, and gives way to one whose answer is still out.
     void apiCreateOrder();
-    /// The guest lets the order go: what is still out about its payment is dropped, and nothing more is asked. Not
-    /// while a change to cash is still out or waits to be sent again: until its answer has come, the order's fate is
-    /// that change's, and its wait box comes back instead. Returns false then.
-    bool discardOrder();
+    /// The guest lets the order go: what is still out about its payment is dropped, and nothing more is asked. No
+    /// screen offers it while a change to cash is still out or waits to be sent again, since the order's fate is that
+    /// change's.
+    void discardOrder();
     /// Returns whether a change to cash is still out or waits to be sent again, and brings its wait box back if so.
     bool showChangeUnderWay();
     // These three are about the order that the guest holds, and are not sent without one.
