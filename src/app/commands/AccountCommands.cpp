@@ -6,6 +6,12 @@
 #include "tools/guest/Money.h"
 #include "views/Screens.h"
 
+namespace {
+
+constexpr auto REMOVAL_AFTER_CONNECT = "RootMessenger.text.deleteAddressAfterConnect";
+
+} // namespace
+
 AccountCommands::AccountCommands(const Context &context, CommandHandler &handler)
     : Area(context)
 {
@@ -31,6 +37,10 @@ AccountCommands::AccountCommands(const Context &context, CommandHandler &handler
         m_services.requests.getAddresses();
     });
     handler.on<AddressRowObject>("ROOT_MY_ADDRESSES", "REMOVE_ADDRESS", [this](const AddressRowObject &row) {
+        // The guest has already said yes to that one, and a second removal would be refused.
+        if (showRemovalUnderWay(row.item)) {
+            return;
+        }
         m_services.prompts.ask({.title = "RootAlert.title.address", .message = "RootAlert.text.removeAddress"},
                                "YES_REMOVE_ADDRESS", QVariant::fromValue(row));
     });
@@ -84,4 +94,22 @@ void AccountCommands::changeFavorite(const FavoriteChangeObject &change)
     const Id item = m_stores.place.getItemIdForFavorite(change.id);
     m_stores.user.favoriteItem = {item, change.status};
     m_services.requests.updateFavoriteItem(item, change.status);
+}
+
+bool AccountCommands::showRemovalUnderWay(const AccountAddressObject &address)
+{
+    const QJsonValue sent(address.addressValue);
+    const RequestRegistry::Entry *removal = m_services.registry.findIf([&sent](const RequestRegistry::Entry &entry) {
+        return entry.request.method == u"DeleteAddress" && entry.request.data["address"] == sent;
+    });
+    if (!removal) {
+        return false;
+    }
+    // A wait box for the connection would hold the guest up for as long as it is down.
+    if (removal->respond.comment == RequestRegistry::Waiting::ForInternet) {
+        m_services.prompts.toast(REMOVAL_AFTER_CONNECT);
+    } else {
+        m_screens.RootBusy.setFrameData({"RootBusy.label.text.DeleteAddress", removal->respond.mUid});
+    }
+    return true;
 }

@@ -4,6 +4,7 @@
 #include "app/commands/CommandHandler.h"
 
 class Page;
+struct AccountAddressObject;
 struct FavoriteChangeObject;
 struct HistoryOrderObject;
 
@@ -17,4 +18,6 @@ private:
     void openPage(Page &page, const QString &header);
     void repeatOrder(const HistoryOrderObject &order);
     void changeFavorite(const FavoriteChangeObject &change);
+    /// Tells the guest again how the removal of this address that is under way stands, if there is one.
+    bool showRemovalUnderWay(const AccountAddressObject &address);
 };
