@@ -470,6 +470,86 @@ private Q_SLOTS:
         }
     }
 
+    void theAccountsPagesCloseWhenItLeaves_data()
+    {
+        QTest::addColumn<Step>("open");
+        QTest::addColumn<Step>("leave");
+        QTest::addColumn<QString>("left");
+        const Step pastOrder = [](Guest &guest) {
+            guest.openCabinet("SHOW_MY_ORDERS");
+            guest.tap("RootMyOrders/order:3");
+            guest.see("RootMyOrder/repeat");
+        };
+        const Step signOut = [](Guest &guest) { guest.openCabinet("QUIT_FROM_CABINET"); };
+        QTest::newRow("favourites") << Step([](Guest &guest) {
+            guest.openCabinet("SHOW_MY_FAVORITIES");
+            guest.see("RootMyFavorites/dish:borscht");
+        }) << signOut << "RootPlace";
+        QTest::newRow("a past order over the history") << pastOrder << signOut << "RootPlace";
+        QTest::newRow("the basket over a past order") << Step([pastOrder](Guest &guest) {
+            pastOrder(guest);
+            guest.tap("RootMyOrder/repeat");
+            guest.see("RootBasket");
+        }) << signOut << "RootBasket";
+        QTest::newRow("a removal waiting for the connection") << Step([](Guest &guest) {
+            guest.openCabinet("SHOW_MY_ADDRESSES");
+            guest.goOffline();
+            guest.removeAddress(0);
+            guest.see("RootMessenger/message", guest.textOf("RootMessenger.text.deleteAddressAfterConnect"));
+        }) << signOut << "RootPlace";
+        // The sign-in may also end by itself, with a question of the page still open.
+        const Step renewalRefused = [](Guest &guest) {
+            guest.server.faults().once("GetFavorites", Fault::refuse("s152"));
+            guest.server.faults().once("RefreshToken", Fault::refuse("cas401"));
+            guest.app().services().requests.getFavorites();
+            guest.see("RootAuth");
+        };
+        QTest::newRow("a question whether to remove") << Step([](Guest &guest) {
+            guest.openCabinet("SHOW_MY_ADDRESSES");
+            guest.tap("RootMyAddresses/address:0/remove");
+            guest.see("RootAlert/message", guest.textOf("RootAlert.text.removeAddress"));
+        }) << renewalRefused << "RootPlace";
+        QTest::newRow("a question whether to empty the basket") << Step([pastOrder](Guest &guest) {
+            guest.putInBasket("steak");
+            pastOrder(guest);
+            guest.tap("RootMyOrder/repeat");
+            guest.see("RootAlert/message", guest.textOf("RootAlert.text.repeatClearBasket"));
+        }) << renewalRefused << "RootPlace";
+    }
+
+    void theAccountsPagesCloseWhenItLeaves()
+    {
+        QFETCH(Step, open);
+        QFETCH(Step, leave);
+        QFETCH(QString, left);
+        Guest guest;
+        guest.saveAddresses();
+        guest.account().favorites = {"pos-borscht"};
+        guest.start();
+        guest.awaitConnection(Status::Up);
+        guest.signIn();
+        open(guest);
+
+        leave(guest);
+        QVERIFY(!guest.stores().user.isAuthorized());
+        const auto seeNoAccount = [&guest] {
+            for (const char *page : {"RootMyOrders", "RootMyOrder", "RootMyAddresses", "RootMyFavorites"}) {
+                guest.seeNo(page);
+            }
+        };
+        seeNoAccount();
+        guest.seeNo("RootAlert");
+        QVERIFY(!guest.text("RootMessenger").contains(guest.textOf("RootMessenger.text.deleteAddressAfterConnect")));
+        guest.see(left);
+        const bool home = left == u"RootPlace";
+        QCOMPARE(guest.screens().RootHeader.title(), home ? guest.stores().place.name() : "RootHeader.title." + left);
+        if (!home) {
+            guest.back();
+            guest.see("RootPlace");
+            seeNoAccount();
+        }
+    }
+
     void reviewsAnOrderFromAPush()
     {
         Guest guest;

@@ -1,6 +1,7 @@
 #include "app/commands/AccountCommands.h"
 
 #include "app/Services.h"
+#include "components/VisualManager.h"
 #include "models/Commands.h"
 #include "tools/Stores.h"
 #include "tools/guest/Money.h"
@@ -55,6 +56,8 @@ AccountCommands::AccountCommands(const Context &context, CommandHandler &handler
     });
     handler.on<FavoriteChangeObject>("ROOT_ITEM", "ADD_ITEM_TO_FAVORITES",
                                      [this](const FavoriteChangeObject &change) { changeFavorite(change); });
+
+    QObject::connect(&m_stores.user, &User::signedOut, &m_screens, [this] { closeAccount(); });
 }
 
 void AccountCommands::openPage(Page &page, const QString &header)
@@ -112,4 +115,20 @@ bool AccountCommands::showRemovalUnderWay(const AccountAddressObject &address)
         m_screens.RootBusy.setFrameData({"RootBusy.label.text.DeleteAddress", removal->respond.mUid});
     }
     return true;
+}
+
+void AccountCommands::closeAccount()
+{
+    m_services.navigator.close(
+        {&m_screens.RootMyOrders, &m_screens.RootMyOrder, &m_screens.RootMyAddresses, &m_screens.RootMyFavorites});
+    const AlertFrame &alert = m_screens.RootAlert;
+    if (const auto &yes = alert.frameData().button1; alert.isVisible() && yes
+        && (yes->operation == u"YES_REMOVE_ADDRESS" || yes->operation == u"YES_RENEW_BASKET")) {
+        VisualManager::hideElement(m_screens.RootAlert);
+    }
+    // The account's requests have been dropped, the removal that waited for the connection among them.
+    if (const Messenger &toast = m_screens.RootMessenger;
+        toast.isVisible() && toast.text() == m_stores.translates.textOrSelf(REMOVAL_AFTER_CONNECT)) {
+        m_services.dispatcher.dispatch("ROOT_MESSENGER", "HIDE");
+    }
 }

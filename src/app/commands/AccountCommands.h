@@ -20,4 +20,6 @@ private:
     void changeFavorite(const FavoriteChangeObject &change);
     /// Tells the guest again how the removal of this address that is under way stands, if there is one.
     bool showRemovalUnderWay(const AccountAddressObject &address);
+    /// Once the account has gone, nothing of it stays in sight: its pages, their questions, and its promises.
+    void closeAccount();
 };

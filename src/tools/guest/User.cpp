@@ -52,6 +52,7 @@ void User::clearSignIn()
     m_favorites.clear();
     Q_EMIT accountChanged();
     Q_EMIT favoritesChanged();
+    Q_EMIT signedOut();
 }
 
 const QStringList &User::myFavorites() const
