@@ -54,3 +54,15 @@ void Navigator::goToMenu()
     goHome();
     m_screens.RootPlace.setPage(0);
 }
+
+void Navigator::close(std::initializer_list<const Page *> pages)
+{
+    bool current = false;
+    for (const Page *page : pages) {
+        m_pages.removeAll(*page);
+        current = current || m_pages.isCurrent(*page);
+    }
+    if (current) {
+        back();
+    }
+}

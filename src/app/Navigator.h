@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 class BasketData;
 class Page;
 class PageStack;
@@ -21,6 +23,8 @@ public:
     void goHome();
     /// Goes home and shows the first tab.
     void goToMenu();
+    /// Takes these pages off the way back, and leaves the current page if it is one of them.
+    void close(std::initializer_list<const Page *> pages);
 
 private:
     PageStack &m_pages;

@@ -2,8 +2,11 @@
 
 #include <QDirIterator>
 #include <QJsonArray>
+#include <QSet>
 
 namespace {
+
+using Status = Connectivity::Status;
 
 class Guest : public Journey
 {
@@ -46,6 +49,26 @@ public:
 
     Account &account() { return server.accounts().account(Account::regularPhone); }
 
+    void goOffline(Caller caller = {})
+    {
+        server.goAway();
+        app().onNetworkChange();
+        awaitConnection(Status::Down, caller);
+    }
+
+    void goOnline(Caller caller = {})
+    {
+        QVERIFY(server.comeBack());
+        app().onNetworkChange();
+        awaitConnection(Status::Up, caller);
+    }
+
+    void removeAddress(int row, Caller caller = {})
+    {
+        tap(QString("RootMyAddresses/address:%1/remove").arg(row), caller);
+        tap("RootAlert/button1", caller);
+    }
+
     void saveAddresses()
     {
         account().addresses = {
@@ -59,6 +82,9 @@ public:
         };
     }
 };
+
+/// A step that differs between the cases of a table.
+using Step = std::function<void(Guest &)>;
 
 } // namespace
 
@@ -370,6 +396,158 @@ private Q_SLOTS:
         QCOMPARE(guest.stores().user.myAddresses.size(), left);
         guest.see(QString("RootMyAddresses/address:%1").arg(left - 1), "Лесная");
         guest.seeNo(QString("RootMyAddresses/address:%1").arg(left));
+    }
+
+    void aSecondRemovalWaitsForTheFirst_data()
+    {
+        QTest::addColumn<Step>("delay");
+        QTest::addColumn<Step>("resume");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<bool>("removed");
+        const Step offline = [](Guest &guest) { guest.goOffline(); };
+        const Step online = [](Guest &guest) { guest.goOnline(); };
+        QTest::newRow("waiting for the connection") << offline << online << "RootMessenger/message"
+                                                    << "RootMessenger.text.deleteAddressAfterConnect" << true;
+        const auto expired = [](const Fault &renewal) {
+            return [renewal](Guest &guest) {
+                guest.server.faults().once("DeleteAddress", Fault::refuse("s152"));
+                guest.server.faults().once("RefreshToken", renewal.held());
+            };
+        };
+        const Step renewed = [](Guest &guest) {
+            guest.awaitRequest("RefreshToken");
+            guest.server.faults().release();
+        };
+        QTest::newRow("waiting for a fresh token") << Step(expired(Fault())) << renewed << "RootBusy/message"
+                                                   << "RootBusy.label.text.DeleteAddress" << true;
+        // The removal is dropped with no answer of its own, which would close its wait box.
+        QTest::newRow("waiting for a token that does not come")
+            << Step(expired(Fault::drop())) << renewed << "RootBusy/message"
+            << "RootBusy.label.text.DeleteAddress" << false;
+    }
+
+    void aSecondRemovalWaitsForTheFirst()
+    {
+        QFETCH(Step, delay);
+        QFETCH(Step, resume);
+        QFETCH(QString, shown);
+        QFETCH(QString, told);
+        QFETCH(bool, removed);
+        Guest guest;
+        guest.saveAddresses();
+        guest.start();
+        guest.awaitConnection(Status::Up);
+        guest.signIn();
+        guest.openCabinet("SHOW_MY_ADDRESSES");
+        guest.see("RootMyAddresses/address:2");
+
+        delay(guest);
+        guest.removeAddress(0);
+        guest.seeNo("RootBusy");
+        guest.screens().RootMessenger.close(); // So that the second press has to show its own.
+        guest.tap("RootMyAddresses/address:0/remove");
+        guest.see(shown, guest.textOf(told));
+        QVERIFY(!guest.shows("RootAlert"));
+
+        resume(guest);
+        guest.awaitAnswer("DeleteAddress");
+        guest.seeNo("RootBusy");
+        QSet<QString> removals;
+        for (const Request &request : guest.server.requests("DeleteAddress")) {
+            removals.insert(request.data["mUid"].toString());
+        }
+        QCOMPARE(removals.size(), 1);
+        const qsizetype left = removed ? 2 : 3;
+        QCOMPARE(guest.account().addresses.size(), left);
+        guest.see(QString("RootMyAddresses/address:%1").arg(left - 1));
+        guest.seeNo(QString("RootMyAddresses/address:%1").arg(left));
+        const QString failed = guest.textOf("RootMessenger.text.couldntDeleteAddress");
+        if (removed) {
+            QVERIFY(!guest.text("RootMessenger").contains(failed));
+        } else {
+            guest.see("RootMessenger/message", failed);
+        }
+    }
+
+    void theAccountsPagesCloseWhenItLeaves_data()
+    {
+        QTest::addColumn<Step>("open");
+        QTest::addColumn<Step>("leave");
+        QTest::addColumn<QString>("left");
+        const Step pastOrder = [](Guest &guest) {
+            guest.openCabinet("SHOW_MY_ORDERS");
+            guest.tap("RootMyOrders/order:3");
+            guest.see("RootMyOrder/repeat");
+        };
+        const Step signOut = [](Guest &guest) { guest.openCabinet("QUIT_FROM_CABINET"); };
+        QTest::newRow("favourites") << Step([](Guest &guest) {
+            guest.openCabinet("SHOW_MY_FAVORITIES");
+            guest.see("RootMyFavorites/dish:borscht");
+        }) << signOut << "RootPlace";
+        QTest::newRow("a past order over the history") << pastOrder << signOut << "RootPlace";
+        QTest::newRow("the basket over a past order") << Step([pastOrder](Guest &guest) {
+            pastOrder(guest);
+            guest.tap("RootMyOrder/repeat");
+            guest.see("RootBasket");
+        }) << signOut << "RootBasket";
+        QTest::newRow("a removal waiting for the connection") << Step([](Guest &guest) {
+            guest.openCabinet("SHOW_MY_ADDRESSES");
+            guest.goOffline();
+            guest.removeAddress(0);
+            guest.see("RootMessenger/message", guest.textOf("RootMessenger.text.deleteAddressAfterConnect"));
+        }) << signOut << "RootPlace";
+        // The sign-in may also end by itself, with a question of the page still open.
+        const Step renewalRefused = [](Guest &guest) {
+            guest.server.faults().once("GetFavorites", Fault::refuse("s152"));
+            guest.server.faults().once("RefreshToken", Fault::refuse("cas401"));
+            guest.app().services().requests.getFavorites();
+            guest.see("RootAuth");
+        };
+        QTest::newRow("a question whether to remove") << Step([](Guest &guest) {
+            guest.openCabinet("SHOW_MY_ADDRESSES");
+            guest.tap("RootMyAddresses/address:0/remove");
+            guest.see("RootAlert/message", guest.textOf("RootAlert.text.removeAddress"));
+        }) << renewalRefused << "RootPlace";
+        QTest::newRow("a question whether to empty the basket") << Step([pastOrder](Guest &guest) {
+            guest.putInBasket("steak");
+            pastOrder(guest);
+            guest.tap("RootMyOrder/repeat");
+            guest.see("RootAlert/message", guest.textOf("RootAlert.text.repeatClearBasket"));
+        }) << renewalRefused << "RootPlace";
+    }
+
+    void theAccountsPagesCloseWhenItLeaves()
+    {
+        QFETCH(Step, open);
+        QFETCH(Step, leave);
+        QFETCH(QString, left);
+        Guest guest;
+        guest.saveAddresses();
+        guest.account().favorites = {"pos-borscht"};
+        guest.start();
+        guest.awaitConnection(Status::Up);
+        guest.signIn();
+        open(guest);
+
+        leave(guest);
+        QVERIFY(!guest.stores().user.isAuthorized());
+        const auto seeNoAccount = [&guest] {
+            for (const char *page : {"RootMyOrders", "RootMyOrder", "RootMyAddresses", "RootMyFavorites"}) {
+                guest.seeNo(page);
+            }
+        };
+        seeNoAccount();
+        guest.seeNo("RootAlert");
+        QVERIFY(!guest.text("RootMessenger").contains(guest.textOf("RootMessenger.text.deleteAddressAfterConnect")));
+        guest.see(left);
+        const bool home = left == u"RootPlace";
+        QCOMPARE(guest.screens().RootHeader.title(), home ? guest.stores().place.name() : "RootHeader.title." + left);
+        if (!home) {
+            guest.back();
+            guest.see("RootPlace");
+            seeNoAccount();
+        }
     }
 
     void reviewsAnOrderFromAPush()

@@ -1,6 +1,7 @@
 #include "app/answers/AccountAnswers.h"
 
 #include "app/Services.h"
+#include "components/VisualManager.h"
 #include "models/Json.h"
 #include "tools/Stores.h"
 #include "views/Screens.h"
@@ -19,6 +20,9 @@ AccountAnswers::AccountAnswers(const Context &context, AnswerHandler &handler)
 {
     const auto toast = [this](const QString &text) {
         return [this, text](const auto &) { m_services.prompts.toast(text); };
+    };
+    const auto notChanged = [this](const QString &text) {
+        return [this, text](const ApiClientEvent &event) { addressNotChanged(event, text); };
     };
     const auto undoFavorite = [this](const ApiClientEvent &event) { markFavorite(event.request, false); };
 
@@ -39,12 +43,11 @@ AccountAnswers::AccountAnswers(const Context &context, AnswerHandler &handler)
         m_stores.user.myAddresses.append(addressSentWith(event.request));
     });
     handler.onError({"cus901", "cus902"}, toast("RootMessenger.text.couldntSaveAddress"));
-    handler.onUnusable("SaveAddress", [this](const ApiClientEvent &event) { addressNotSaved(event); });
+    handler.onUnusable("SaveAddress", notChanged("RootMessenger.text.couldntSaveAddress"));
     handler.onSuccess("cus1000", [this](const ApiClientEvent &event) { addressDeleted(event.request); });
     // A removal sent again after a lost answer is refused when the first one went through.
-    const auto notDeleted = [this](const ApiClientEvent &event) { addressNotDeleted(event); };
-    handler.onError({"cus1001", "cus1002"}, notDeleted);
-    handler.onUnusable("DeleteAddress", notDeleted);
+    handler.onError({"cus1001", "cus1002"}, notChanged("RootMessenger.text.couldntDeleteAddress"));
+    handler.onUnusable("DeleteAddress", notChanged("RootMessenger.text.couldntDeleteAddress"));
     handler.onWaiting("DeleteAddress", toast("RootMessenger.text.deleteAddressAfterConnect"));
 
     handler.onSuccess("cus300", [this](const ApiClientEvent &event) { ordersRead(event); });
@@ -92,20 +95,16 @@ void AccountAnswers::addressDeleted(const RequestObject &request)
     m_screens.RootMyAddresses.fillLayout();
 }
 
-void AccountAnswers::addressNotSaved(const ApiClientEvent &event)
+void AccountAnswers::addressNotChanged(const ApiClientEvent &event, const QString &toast)
 {
+    // One dropped while it waited for a token has no answer of its own to close its wait box.
+    if (BusyFrame &waitBox = m_screens.RootBusy; waitBox.isVisible() && waitBox.frameData().mUid == event.mUid) {
+        VisualManager::hideElement(waitBox);
+    }
     if (!m_stores.user.isAuthorized()) {
         return; // The guest has no list of addresses to hear about.
     }
-    m_services.prompts.toast("RootMessenger.text.couldntSaveAddress");
-    if (event.wasSent) {
-        addressesInDoubt();
-    }
-}
-
-void AccountAnswers::addressNotDeleted(const ApiClientEvent &event)
-{
-    m_services.prompts.toast("RootMessenger.text.couldntDeleteAddress");
+    m_services.prompts.toast(toast);
     if (event.wasSent) {
         addressesInDoubt();
     }

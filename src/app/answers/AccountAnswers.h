@@ -13,8 +13,8 @@ private:
     void markFavorite(const RequestObject &request, bool accepted);
     void addressesRead(const QJsonObject &payload);
     void addressDeleted(const RequestObject &request);
-    void addressNotSaved(const ApiClientEvent &event);
-    void addressNotDeleted(const ApiClientEvent &event);
+    /// A saving or a removal that was refused or went unanswered. One that reached the server may have been made.
+    void addressNotChanged(const ApiClientEvent &event, const QString &toast);
     /// The server may hold other addresses than the list here, which is fetched again.
     void addressesInDoubt();
     void ordersRead(const ApiClientEvent &event);

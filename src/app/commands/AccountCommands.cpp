@@ -1,10 +1,17 @@
 #include "app/commands/AccountCommands.h"
 
 #include "app/Services.h"
+#include "components/VisualManager.h"
 #include "models/Commands.h"
 #include "tools/Stores.h"
 #include "tools/guest/Money.h"
 #include "views/Screens.h"
+
+namespace {
+
+constexpr auto REMOVAL_AFTER_CONNECT = "RootMessenger.text.deleteAddressAfterConnect";
+
+} // namespace
 
 AccountCommands::AccountCommands(const Context &context, CommandHandler &handler)
     : Area(context)
@@ -31,6 +38,10 @@ AccountCommands::AccountCommands(const Context &context, CommandHandler &handler
         m_services.requests.getAddresses();
     });
     handler.on<AddressRowObject>("ROOT_MY_ADDRESSES", "REMOVE_ADDRESS", [this](const AddressRowObject &row) {
+        // The guest has already said yes to that one, and a second removal would be refused.
+        if (showRemovalUnderWay(row.item)) {
+            return;
+        }
         m_services.prompts.ask({.title = "RootAlert.title.address", .message = "RootAlert.text.removeAddress"},
                                "YES_REMOVE_ADDRESS", QVariant::fromValue(row));
     });
@@ -45,6 +56,8 @@ AccountCommands::AccountCommands(const Context &context, CommandHandler &handler
     });
     handler.on<FavoriteChangeObject>("ROOT_ITEM", "ADD_ITEM_TO_FAVORITES",
                                      [this](const FavoriteChangeObject &change) { changeFavorite(change); });
+
+    QObject::connect(&m_stores.user, &User::signedOut, &m_screens, [this] { closeAccount(); });
 }
 
 void AccountCommands::openPage(Page &page, const QString &header)
@@ -84,4 +97,38 @@ void AccountCommands::changeFavorite(const FavoriteChangeObject &change)
     const Id item = m_stores.place.getItemIdForFavorite(change.id);
     m_stores.user.favoriteItem = {item, change.status};
     m_services.requests.updateFavoriteItem(item, change.status);
+}
+
+bool AccountCommands::showRemovalUnderWay(const AccountAddressObject &address)
+{
+    const QJsonValue sent(address.addressValue);
+    const RequestRegistry::Entry *removal = m_services.registry.findIf([&sent](const RequestRegistry::Entry &entry) {
+        return entry.request.method == u"DeleteAddress" && entry.request.data["address"] == sent;
+    });
+    if (!removal) {
+        return false;
+    }
+    // A wait box for the connection would hold the guest up for as long as it is down.
+    if (removal->respond.comment == RequestRegistry::Waiting::ForInternet) {
+        m_services.prompts.toast(REMOVAL_AFTER_CONNECT);
+    } else {
+        m_screens.RootBusy.setFrameData({"RootBusy.label.text.DeleteAddress", removal->respond.mUid});
+    }
+    return true;
+}
+
+void AccountCommands::closeAccount()
+{
+    m_services.navigator.close(
+        {&m_screens.RootMyOrders, &m_screens.RootMyOrder, &m_screens.RootMyAddresses, &m_screens.RootMyFavorites});
+    const AlertFrame &alert = m_screens.RootAlert;
+    if (const auto &yes = alert.frameData().button1; alert.isVisible() && yes
+        && (yes->operation == u"YES_REMOVE_ADDRESS" || yes->operation == u"YES_RENEW_BASKET")) {
+        VisualManager::hideElement(m_screens.RootAlert);
+    }
+    // The account's requests have been dropped, the removal that waited for the connection among them.
+    if (const Messenger &toast = m_screens.RootMessenger;
+        toast.isVisible() && toast.text() == m_stores.translates.textOrSelf(REMOVAL_AFTER_CONNECT)) {
+        m_services.dispatcher.dispatch("ROOT_MESSENGER", "HIDE");
+    }
 }

@@ -54,6 +54,7 @@ void User::clearSignIn()
     m_favorites.clear();
     Q_EMIT accountChanged();
     Q_EMIT favoritesChanged();
+    Q_EMIT signedOut();
 }
 
 SignIn User::signIn() const

@@ -115,6 +115,8 @@ public:
 Q_SIGNALS:
     /// After every `setAuthorized` and `clearSignIn`.
     void accountChanged();
+    /// At the end of `clearSignIn`: the account and all of its data have gone.
+    void signedOut();
     /// The server's answer for some number has changed or been forgotten, which may change `myDiscount`.
     void serverDiscountsChanged();
     /// Also when signing in or out has changed which stars show.
