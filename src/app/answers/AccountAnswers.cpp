@@ -1,7 +1,6 @@
 #include "app/answers/AccountAnswers.h"
 
 #include "app/Services.h"
-#include "components/VisualManager.h"
 #include "models/Json.h"
 #include "tools/Stores.h"
 #include "views/Screens.h"
@@ -97,10 +96,6 @@ void AccountAnswers::addressDeleted(const RequestObject &request)
 
 void AccountAnswers::addressNotChanged(const ApiClientEvent &event, const QString &toast)
 {
-    // One dropped while it waited for a token has no answer of its own to close its wait box.
-    if (BusyFrame &waitBox = m_screens.RootBusy; waitBox.isVisible() && waitBox.frameData().mUid == event.mUid) {
-        VisualManager::hideElement(waitBox);
-    }
     if (!m_stores.user.isAuthorized()) {
         return; // The guest has no list of addresses to hear about.
     }
