@@ -106,20 +106,30 @@ void RandomGuest::act()
     const QSize size = m_journey.window()->size();
     if (screens.RootBusy.isVisible() && m_dice.chance(0.05)) {
         giveUpWaiting();
-    } else if ((screens.RootBusy.isVisible() || screens.RootIndicator.isVisible()) && m_dice.chance(0.8)) {
+        return;
+    }
+    if ((screens.RootBusy.isVisible() || screens.RootIndicator.isVisible()) && m_dice.chance(0.8)) {
         wait();
-    } else if (m_dice.chance(0.01)) {
+        return;
+    }
+    if (m_dice.chance(0.01)) {
         meetSurprise();
-    } else if (m_dice.chance(0.15) && signOutMidOrder()) {
-    } else if (m_dice.chance(screens.RootHeader.canBack() ? 0.03 : 0.01)) {
+        return;
+    }
+    if (m_dice.chance(0.15) && signOutMidOrder()) {
+        return;
+    }
+    if (m_dice.chance(screens.RootHeader.canBack() ? 0.03 : 0.01)) {
         note("press Back");
         m_journey.back();
-    } else if (m_dice.chance(0.02)) {
+        return;
+    }
+    if (m_dice.chance(0.02)) {
         const QPointF anywhere(m_dice.below(size.width()), m_dice.below(size.height()));
         tap({.path = "anywhere", .point = anywhere});
-    } else {
-        useScreen();
+        return;
     }
+    useScreen();
 }
 
 void RandomGuest::useScreen()
