@@ -67,6 +67,7 @@ void Auditor::check()
     checkBasket();
     checkWayOnFromPayment();
     checkNoCancelledOrderAccepted();
+    noteOrdersUnderWay();
 }
 
 Auditor::Outcomes Auditor::placedOrders() const
@@ -112,7 +113,7 @@ void Auditor::watch(Main &app)
     // Connected after the app's own handler, so the answer has been dealt with when it comes here.
     connect(&app.services().apiClient, &ApiClient::apiEvent, this, &Auditor::noteAnswer);
     connect(&app.screens().RootButtonsMenu, &ButtonsMenuFrame::changed, this, &Auditor::noteMenu);
-    connect(&app.services().apiClient, &ApiClient::apiEvent, this, &Auditor::noteAcceptance);
+    noteOrdersUnderWay();
 }
 
 // The app has handled the command by now. The guest has confirmed an order when a tap on one of the buttons that send
@@ -135,11 +136,19 @@ void Auditor::noteCommand(const MainEvent &command)
         }
         m_confirmed.insert(waitBox.frameData().mUid, m_launches);
     }
+    noteOrdersUnderWay();
+}
+
+void Auditor::noteAnswer(const ApiClientEvent &event)
+{
+    noteOrderAnswer(event);
+    noteAcceptance(event);
+    noteOrdersUnderWay();
 }
 
 // The guest hears of an order by its number, in the message that it is sent or as the order that the payment steps
 // are about, or by the menu that offers to send it again.
-void Auditor::noteAnswer(const ApiClientEvent &event)
+void Auditor::noteOrderAnswer(const ApiClientEvent &event)
 {
     Main &app = m_journey.app();
     if (event.request.method != u"CreateOrder" || app.services().registry.find(event.mUid)) {
@@ -157,17 +166,28 @@ void Auditor::noteAnswer(const ApiClientEvent &event)
 }
 
 // An order that is given up while it waits for a renewed token has no answer of its own, and the guest may close its
-// error menu within the same step.
+// error menu within the same step. The menu is that order's, which has left the registry since the last look.
 void Auditor::noteMenu()
 {
     if (!offersOrderAgain(m_journey.screens().RootButtonsMenu.frameData())) {
         return;
     }
-    for (auto confirmed = m_confirmed.cbegin(); confirmed != m_confirmed.cend(); ++confirmed) {
-        if (heardOf(confirmed.key()) == Heard::Nothing) {
-            m_told.insert(confirmed.key());
+    for (const QString &mUid : std::as_const(m_ordersUnderWay)) {
+        if (heardOf(mUid) == Heard::Nothing) {
+            m_told.insert(mUid);
         }
     }
+}
+
+void Auditor::noteOrdersUnderWay()
+{
+    m_ordersUnderWay.clear();
+    m_journey.app().services().registry.findIf([this](const RequestRegistry::Entry &entry) {
+        if (entry.request.method == u"CreateOrder") {
+            m_ordersUnderWay.insert(entry.respond.mUid);
+        }
+        return false;
+    });
 }
 
 bool Auditor::offersOrderAgain(const ButtonsMenuObject &menu)

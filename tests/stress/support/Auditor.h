@@ -54,6 +54,7 @@ private:
     void watch(Main &app);
     void noteCommand(const MainEvent &command);
     void noteAnswer(const ApiClientEvent &event);
+    void noteOrderAnswer(const ApiClientEvent &event);
     void checkOrder(const Request &request);
     void checkDiscount(const QJsonObject &order);
     int venueDiscount(int deliveryId) const;
@@ -62,6 +63,8 @@ private:
     Heard heardOf(const QString &mUid) const;
     Outcomes outcomesOf(const QStringList &mUids) const;
     void noteMenu();
+    /// Looks at the orders in the app's registry, after every command, answer and step.
+    void noteOrdersUnderWay();
     /// Whether it is the error menu that sends an order again.
     static bool offersOrderAgain(const ButtonsMenuObject &menu);
     void checkBasket();
@@ -83,6 +86,8 @@ private:
     QSet<QString> m_accepted;
     QSet<QString> m_told;
     QSet<QString> m_replaced;
+    /// The orders in the registry at the last look.
+    QSet<QString> m_ordersUnderWay;
     QMap<QString, int> m_requests;
     /// The numbers of the orders that the guest has been told are accepted.
     QSet<QString> m_acceptedNumbers;
