@@ -19,7 +19,8 @@ Mischief::~Mischief()
 void Mischief::step()
 {
     DemoServer &server = m_journey.server;
-    if (m_dice.chance(0.05)) {
+    if (m_dice.chance(0.05) && server.faults().heldCount() > 0) {
+        m_trail.note("server: sends the answers that it has held");
         server.faults().release();
     }
     if (m_dice.chance(0.001)) {
@@ -52,6 +53,14 @@ Fault Mischief::faultFor(const Request &request)
         m_cutsOffOrder = true;
         ++m_faults;
         m_trail.note("server: places the order without an answer");
+        return Fault::hold();
+    }
+    // An answer that comes after the guest has moved on: signed out, asked for another code, left the payment.
+    static const QStringList outlived{"SendCodeToPhone", "DeleteToken",    "GetAccountData",
+                                      "GetPaymentInfo",  "GetPaymentForm", "ChangePaySystem"};
+    if (outlived.contains(request.name) && m_dice.chance(0.2)) {
+        ++m_faults;
+        m_trail.note("server: holds back, for a while, the answer to " + request.name);
         return Fault::hold();
     }
     if (m_dice.chance(0.75)) {

@@ -10,6 +10,22 @@ namespace {
 
 constexpr int ERRAND_STEPS = 80;
 constexpr double ERRAND_APPEAL = 100;
+/// A sign-in that takes longer is given up.
+constexpr int SIGN_IN_STEPS = 60;
+
+/// The requests during which the guest switches numbers: an order, a change to cash, a payment, a code, a farewell.
+bool isSwitchMoment(const RequestRegistry::Entry &entry)
+{
+    static const QStringList methods{"CreateOrder",    "ChangePaySystem", "GetPaymentInfo",
+                                     "GetPaymentForm", "SendCodeToPhone", "DeleteToken"};
+    return methods.contains(entry.request.method);
+}
+
+bool isPaymentRequest(const RequestRegistry::Entry &entry)
+{
+    static const QStringList methods{"GetPaymentInfo", "GetPaymentForm", "ChangePaySystem"};
+    return methods.contains(entry.request.method);
+}
 
 /// Each errand is the families of the targets that lead on.
 QStringList errands()
@@ -104,6 +120,10 @@ void RandomGuest::act()
 {
     const Screens &screens = m_journey.screens();
     const QSize size = m_journey.window()->size();
+    // Also while the wait box is up, whose Cancel comes first then.
+    if (switchNumbers(0.1)) {
+        return;
+    }
     if (screens.RootBusy.isVisible() && m_dice.chance(0.05)) {
         giveUpWaiting();
         return;
@@ -116,11 +136,19 @@ void RandomGuest::act()
         meetSurprise();
         return;
     }
-    if (m_dice.chance(0.15) && signOutMidOrder()) {
+    if (!m_signingInAs.isEmpty() && m_dice.chance(0.85) && goOnSigningIn()) {
         return;
     }
-    if (m_dice.chance(screens.RootHeader.canBack() ? 0.03 : 0.01)) {
-        note("press Back");
+    const User &user = m_journey.stores().user;
+    if (m_signingInAs.isEmpty() && !user.isAuthorized() && m_dice.chance(0.01)) {
+        setOutToSignIn(m_dice.chance(0.5) ? Account::regularPhone : otherNumber(Account::regularPhone));
+        return;
+    }
+    // An impatient guest leaves the payment page while the answer that decides what it offers is still to come.
+    const bool paymentOnItsWay = m_journey.app().services().pages.isCurrent(screens.RootPay)
+        && m_journey.app().services().registry.findIf(isPaymentRequest);
+    if (m_dice.chance(paymentOnItsWay ? 0.1 : screens.RootHeader.canBack() ? 0.03 : 0.01)) {
+        note(paymentOnItsWay ? "press Back while the payment is on its way" : "press Back");
         m_journey.back();
         return;
     }
@@ -179,23 +207,39 @@ void RandomGuest::tap(const Target &target)
         note("the sign-in runs out");
         m_journey.server.auth().expireTokens();
     }
-    note(QString("tap %1 at %2,%3").arg(target.path).arg(qRound(point.x())).arg(qRound(point.y())));
-    {
-        const QScopedValueRollback touching(m_touching, true);
-        m_journey.touch(point.toPoint());
-        if (m_dice.chance(0.05)) {
-            note("tap there again at once");
-            m_journey.touch(point.toPoint());
-        }
-    }
+    touch(target, point);
     // Before the order's answer has come.
-    if (mayOrder && m_dice.chance(0.3)) {
-        signOutMidOrder();
+    if (mayOrder) {
+        switchNumbers(0.3);
     }
-    const QQuickItem *focused = m_journey.window()->activeFocusItem();
-    if (focused && focused->flags().testFlag(QQuickItem::ItemAcceptsInputMethod) && target.item
-        && target.item->parentItem() && target.item->parentItem()->isAncestorOf(focused)) {
-        typeInto(target.path);
+    if (hasFocused(target)) {
+        typeIn(textFor(target.path));
+    }
+}
+
+void RandomGuest::touch(const Target &target, QPointF point)
+{
+    note(QString("tap %1 at %2,%3").arg(target.path).arg(qRound(point.x())).arg(qRound(point.y())));
+    const QScopedValueRollback touching(m_touching, true);
+    m_journey.touch(point.toPoint());
+    if (m_dice.chance(0.05)) {
+        note("tap there again at once");
+        m_journey.touch(point.toPoint());
+    }
+}
+
+bool RandomGuest::hasFocused(const Target &target) const
+{
+    const QQuickItem *focused = m_journey.window() ? m_journey.window()->activeFocusItem() : nullptr;
+    return focused && focused->flags().testFlag(QQuickItem::ItemAcceptsInputMethod) && target.item
+        && target.item->parentItem() && target.item->parentItem()->isAncestorOf(focused);
+}
+
+void RandomGuest::fill(const Target &field, const QString &text)
+{
+    touch(field, field.point);
+    if (hasFocused(field)) {
+        typeIn(text);
     }
 }
 
@@ -217,9 +261,8 @@ void RandomGuest::swipe(const Target &target)
     QTest::touchEvent(window, m_journey.finger()).release(0, (target.point + by).toPoint());
 }
 
-void RandomGuest::typeInto(const QString &path)
+void RandomGuest::typeIn(const QString &text)
 {
-    const QString text = textFor(path);
     note(QString("type \"%1\"").arg(text));
     if (m_dice.chance(0.9)) {
         QTest::keySequence(m_journey.window(), QKeySequence::SelectAll);
@@ -290,17 +333,189 @@ void RandomGuest::meetSurprise()
     }
 }
 
-bool RandomGuest::signOutMidOrder()
+bool RandomGuest::switchNumbers(double chance)
 {
     Main &app = m_journey.app();
-    if (!app.stores().user.isAuthorized() || !app.services().registry.findMethod("CreateOrder")) {
+    const RequestRegistry &registry = app.services().registry;
+    const User &user = app.stores().user;
+    // Before the sign-in, the number can only change on the sign-in screen while its code is on its way.
+    const RequestRegistry::Entry *underWay = user.isAuthorized()
+        ? registry.findIf(isSwitchMoment)
+        : (m_signingInAs.isEmpty() ? nullptr : registry.findMethod("SendCodeToPhone"));
+    if (!underWay) {
         return false;
     }
-    // As the side menu's entry does it, without the three taps that lead there.
-    note("sign out while the order is on its way");
-    ++m_signOutsMidOrder;
-    app.dispatcher().dispatch("ROOT_SIDE", "QUIT_FROM_CABINET");
+    const QString method = underWay->request.method;
+    // A code is on its way through most of a sign-in, which would hardly ever end.
+    if (!m_dice.chance(method == u"SendCodeToPhone" ? chance / 5 : chance)) {
+        return false;
+    }
+    const bool offline = !registry.waiting(RequestRegistry::Waiting::ForInternet).isEmpty();
+    const QString number = user.isAuthorized() ? user.clientId : m_signingInAs;
+    if (user.isAuthorized() && !signOut()) {
+        return false;
+    }
+    setOutToSignIn(otherNumber(number));
+    note(QString("switch from %1 to %2 while %3 is on its way%4")
+             .arg(number, m_signingInAs, method, offline ? ", offline" : ""));
+    ++m_switches[method];
+    m_switchesOffline += offline ? 1 : 0;
     return true;
+}
+
+bool RandomGuest::signOut()
+{
+    Screens &screens = m_journey.screens();
+    // The side menu keeps its account entries shut on the payment page.
+    if (m_journey.app().services().pages.isCurrent(screens.RootPay)) {
+        return false;
+    }
+    if (screens.RootBusy.isVisible()) {
+        const QList<Target> targets = Target::allIn(*m_journey.window(), m_dice);
+        const auto cancel = std::ranges::find(targets, QString("RootBusy/cancel"), &Target::path);
+        if (cancel == targets.end()) {
+            return false;
+        }
+        tap(*cancel);
+    }
+    if (!reachesSideMenu() || !m_journey.stores().user.isAuthorized()) {
+        return false;
+    }
+    // As the side menu's entry does it, without the taps that lead there.
+    note("sign out");
+    m_journey.app().dispatcher().dispatch("ROOT_SIDE", "QUIT_FROM_CABINET");
+    return true;
+}
+
+bool RandomGuest::openSignIn()
+{
+    if (!reachesSideMenu() || m_journey.app().services().pages.isCurrent(m_journey.screens().RootPay)) {
+        return false;
+    }
+    note("open the sign-in screen");
+    m_journey.app().dispatcher().dispatch("ROOT_SIDE", "CABINET");
+    return true;
+}
+
+bool RandomGuest::reachesSideMenu() const
+{
+    const auto isUp = [](const QVariant &overlay) { return overlay.value<Frame *>()->isVisible(); };
+    return !std::ranges::any_of(m_journey.screens().overlays(), isUp);
+}
+
+void RandomGuest::setOutToSignIn(const QString &number)
+{
+    note("set out to sign in as " + number);
+    m_signingInAs = number;
+    m_signInSteps = 0;
+    m_asksForCode = true;
+    m_retypes = false;
+    m_hasSent = false;
+}
+
+// A step at a time, so that answers come and the server goes away in between, and with the code that the demo server
+// has sent last, as a person reads it off the phone.
+bool RandomGuest::goOnSigningIn()
+{
+    Main &app = m_journey.app();
+    const User &user = app.stores().user;
+    if (user.isAuthorized() || ++m_signInSteps > SIGN_IN_STEPS) {
+        m_signIns += user.isAuthorized() && m_hasSent ? 1 : 0;
+        m_signingInAs.clear();
+        return false;
+    }
+    Screens &screens = app.screens();
+    if (!screens.RootAuth.isVisible()) {
+        return openSignIn();
+    }
+    const QList<Target> targets = Target::allIn(*m_journey.window(), m_dice);
+    const auto reach = [&targets](const QString &screen, const QString &name) -> const Target * {
+        const auto found = std::ranges::find_if(targets, [&](const Target &target) {
+            return target.path.startsWith(screen + '/') && target.path.endsWith('/' + name);
+        });
+        return found != targets.end() ? &*found : nullptr;
+    };
+    if (screens.RootAlert.isVisible()) {
+        const Target *yes = reach("RootAlert", "button1");
+        if (screens.RootAlert.message() != u"RootAlert.text.sendSms" || !yes) {
+            return false;
+        }
+        ++m_secondCodes;
+        tap(*yes);
+        return true;
+    }
+
+    AuthFrame &screen = screens.RootAuth;
+    // Reopened, or the question whether to send another code was declined.
+    m_asksForCode |= screen.step() < AuthFrame::PinStep;
+    if (m_retypes || screen.phone()->input() != m_signingInAs) {
+        // Typing the number again lets the screen ask for another code at once.
+        m_asksForCode = true;
+        if (const Target *edit = reach("RootAuth", "edit")) {
+            tap(*edit);
+            return true;
+        }
+        const Target *phone = reach("RootAuth", "phone");
+        if (!phone) {
+            return false;
+        }
+        fill(*phone, m_signingInAs);
+        m_retypes = false;
+        return true;
+    }
+    if (m_asksForCode) {
+        const Target *getPin = reach("RootAuth", "getPin");
+        if (!getPin) {
+            m_retypes = true; // The button is off for a moment after each code, unless the number is typed again.
+            return false;
+        }
+        tap(*getPin);
+        m_asksForCode = false;
+        return true;
+    }
+
+    const RequestRegistry &registry = app.services().registry;
+    if (registry.findMethod("CreateTokenBySession")) {
+        wait();
+        return true;
+    }
+    const bool codeOnItsWay = registry.findMethod("SendCodeToPhone");
+    // Another code while the first is on its way or after it has come, and after a refusal.
+    if (m_hasSent || m_dice.chance(codeOnItsWay ? 0.05 : 0.02)) {
+        note("ask for another code");
+        m_retypes = true;
+        m_hasSent = false;
+        return goOnSigningIn();
+    }
+    if (codeOnItsWay) {
+        wait();
+        return true;
+    }
+    const QString code = m_journey.server.auth().lastSmsCode();
+    if (screen.pin()->input() != code) {
+        const Target *pin = reach("RootAuth", "pin");
+        if (!pin) {
+            return false;
+        }
+        fill(*pin, code);
+        return true;
+    }
+    const Target *send = reach("RootAuth", "send");
+    if (!send) {
+        return false;
+    }
+    tap(*send);
+    m_hasSent = true;
+    return true;
+}
+
+/// A for any other number, and for A one of the others: an account that the venue knows already, or a new one.
+QString RandomGuest::otherNumber(const QString &number)
+{
+    if (number != Account::regularPhone) {
+        return Account::regularPhone;
+    }
+    return m_dice.oneOf<QString>({"9990000021", "9990000022", QString::number(9'990'000'100LL + m_dice.below(900))});
 }
 
 void RandomGuest::giveUpWaiting()
