@@ -21,6 +21,11 @@ struct Request;
 /// discount that the order's number lacks, and no renewal of the sign-in without the token that renews it. On the
 /// payment page: a way on whenever nothing is under way for it, and no cancelled order that the guest was last told is
 /// accepted.
+///
+/// Across sign-ins, against the demo server: each order lands in the account that was signed in when the guest sent
+/// it, or in none, and its address in no other; each farewell carries the token of the sign-in that it ends; the app
+/// shows no sign-in whose token the server has ended or never issued; no payment request goes out for an order that
+/// the guest has cancelled; and the code of the last SMS signs in, whatever order the code answers came in.
 class Auditor : public QObject
 {
 public:
@@ -49,6 +54,18 @@ public:
     Outcomes placedOrders() const;
     /// Of the orders that the guest has confirmed.
     Outcomes confirmedOrders() const;
+    /// How often each check across sign-ins has met the case that it is about.
+    struct Tries {
+        int orders = 0; ///< Orders placed whose sign-in changed while they were under way.
+        int addresses = 0; ///< Addresses saved after the sign-in had changed since their order was sent.
+        int farewells = 0; ///< Farewells that reached the server late: after a wait for the connection, or once the
+                           ///< guest had asked for a new code or signed in again.
+        int signIns = 0; ///< Sign-ins while a farewell was still out.
+        int cancels = 0; ///< Cancelled orders with a payment request on its way.
+        int lastCodes = 0; ///< Sign-ins with the last code after more than one code had been asked for,
+        int lateCodes = 0; ///< and of those, after an older code's answer had come last.
+    };
+    const Tries &tries() const { return m_tries; }
 
 private:
     void watch(Main &app);
@@ -74,6 +91,23 @@ private:
     void checkWayOnFromPayment();
     void checkNoCancelledOrderAccepted();
 
+    // Across sign-ins.
+    /// The account that the app shows as signed in, as the server knows its token; empty for none.
+    QString accountNow();
+    void noteAccount();
+    /// Takes note of the requests that have joined the registry since the last look, and of what they were made for.
+    /// `answeredOrder` is the id of the order whose answer has just been handled.
+    void noteNewRequests(const QString &answeredOrder = {});
+    void noteCodeAnswer(const ApiClientEvent &event);
+    void noteCodeTry();
+    /// An order's number as the server knows it, from an id or an external id.
+    QString orderNumber(const QJsonValue &id);
+    void checkOrderAccounts();
+    void checkAddress(const Request &request);
+    void checkFarewell(const Request &request);
+    void checkCodeTry(const Request &request);
+    void checkSignedInToken();
+
     Journey &m_journey;
     const RandomGuest &m_guest;
     QPointer<QObject> m_watchedApp;
@@ -91,4 +125,40 @@ private:
     QMap<QString, int> m_requests;
     /// The numbers of the orders that the guest has been told are accepted.
     QSet<QString> m_acceptedNumbers;
+
+    Tries m_tries;
+    /// Found where the app was acting, and reported at the end of the step.
+    QString m_breach;
+    QString m_account;
+    /// The last token that the app held, which a farewell ends.
+    QString m_token;
+    /// Every request by the order in which it was first seen in the registry.
+    QHash<QString, int> m_seen;
+    /// Orders: the accounts that were signed in at each Send; those whose sign-in changed on their way; those placed.
+    QHash<QString, QSet<QString>> m_accountsAtSend;
+    QSet<QString> m_crossedOrders;
+    QSet<QString> m_placed;
+    /// Addresses to save: the order of each, and those saved after a change of the sign-in.
+    QHash<QString, QString> m_addressOrders;
+    QSet<QString> m_crossedAddresses;
+    /// Farewells: the token that each ends, and those that are late.
+    QHash<QString, QString> m_farewells;
+    QSet<QString> m_lateFarewells;
+    /// Orders that the guest has cancelled, by number, with the place in `m_seen` of the cancellation.
+    QHash<QString, int> m_cancelledAt;
+    /// Codes: the sessions of the answers that the app has had, with the place in `m_seen` of their requests; and that
+    /// place of the newest code request answered.
+    QHash<QString, int> m_heardSessions;
+    int m_newestCodeAnswered = 0;
+    int m_codeAnswers = 0;
+    bool m_codesCameLate = false;
+    /// The tries with the last code: the session of that code, and whether the guest had asked for another since the
+    /// request that it answers. That request may have waited for the connection and gone out after the newer one.
+    struct CodeTry {
+        QString session;
+        bool superseded = false;
+    };
+    QHash<QString, CodeTry> m_lastCodeTries;
+    /// The place in `m_seen` of the newest code request.
+    int m_newestCodeRequest = 0;
 };
