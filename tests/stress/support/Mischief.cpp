@@ -55,10 +55,13 @@ Fault Mischief::faultFor(const Request &request)
         m_trail.note("server: places the order without an answer");
         return Fault::hold();
     }
-    // An answer that comes after the guest has moved on: signed out, asked for another code, left the payment.
-    static const QStringList outlived{"SendCodeToPhone", "DeleteToken",    "GetAccountData",
-                                      "GetPaymentInfo",  "GetPaymentForm", "ChangePaySystem"};
-    if (outlived.contains(request.name) && m_dice.chance(0.2)) {
+    // An answer that comes after the guest has moved on: signed out, asked for another code, left the payment. The
+    // state that the payment page asks for after the bank's page has no wait box, so the guest may leave meanwhile.
+    static const QHash<QString, double> outlived{{"SendCodeToPhone", 0.3}, {"DeleteToken", 0.5},
+                                                 {"GetAccountData", 0.3},  {"GetPaymentInfo", 0.1},
+                                                 {"GetPaymentForm", 0.3},  {"ChangePaySystem", 0.3}};
+    const bool fromPayment = request.name == u"GetPaymentInfo" && m_journey.screens().RootPay.isVisible();
+    if (m_dice.chance(fromPayment ? 0.6 : outlived.value(request.name))) {
         ++m_faults;
         m_trail.note("server: holds back, for a while, the answer to " + request.name);
         return Fault::hold();

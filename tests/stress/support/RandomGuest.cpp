@@ -13,11 +13,12 @@ constexpr double ERRAND_APPEAL = 100;
 /// A sign-in that takes longer is given up.
 constexpr int SIGN_IN_STEPS = 60;
 
-/// The requests during which the guest switches numbers: an order, a change to cash, a payment, a code, a farewell.
+/// The requests during which the guest switches numbers: an order, a change to cash, a payment, a code, a farewell, and
+/// the confirmation of a sign-in kept from the last run.
 bool isSwitchMoment(const RequestRegistry::Entry &entry)
 {
-    static const QStringList methods{"CreateOrder",    "ChangePaySystem", "GetPaymentInfo",
-                                     "GetPaymentForm", "SendCodeToPhone", "DeleteToken"};
+    static const QStringList methods{"CreateOrder",     "ChangePaySystem", "GetPaymentInfo", "GetPaymentForm",
+                                     "SendCodeToPhone", "DeleteToken",     "GetAccountData"};
     return methods.contains(entry.request.method);
 }
 
@@ -27,7 +28,8 @@ bool isPaymentRequest(const RequestRegistry::Entry &entry)
     return methods.contains(entry.request.method);
 }
 
-/// Each errand is the families of the targets that lead on.
+/// Each errand is the families of the targets that lead on. The first three order, which is what most of the checks are
+/// about, and so they come up more often; most often the second, which pays by card and saves its address.
 QStringList errands()
 {
     const QString onwards = "RootAlert/button1|RootPopup/.*row$|RootIndicator/repeat|RootNotify/close|";
@@ -37,6 +39,7 @@ QStringList errands()
     return {
         order + "|pay:1|delivery:2|myAddresses",
         order + "|pay:2|delivery:1|city|street|fields .swipe|PAY_BY_MONEY",
+        order + "|pay:2|delivery:2",
         onwards
             + "RootHeader/options|RootSide/(CABINET|SHOW_MY_)|RootAuth/.*(phone|getPin|pin|send)$|"
               "RootMyOrders/.*(order|load)$|RootMyOrder/repeat|RootMyAddresses/.*remove",
@@ -80,7 +83,7 @@ void RandomGuest::walk(int steps)
 void RandomGuest::step()
 {
     if (m_steps++ % ERRAND_STEPS == 0) {
-        m_errand.setPattern(m_dice.oneOf(errands()));
+        m_errand.setPattern(errands().at(m_dice.weighted({1, 4, 2, 1, 1, 1, 1})));
         m_triesOnErrand.clear();
     }
     if (m_journey.window() && m_journey.window()->isVisible()) {
@@ -124,6 +127,15 @@ void RandomGuest::act()
     if (switchNumbers(0.1)) {
         return;
     }
+    // An impatient guest leaves the payment page while the answer that decides what it offers is still to come, also
+    // from under the wait box; and then answers the question whether to cancel.
+    const bool paymentOnItsWay = m_journey.app().services().pages.isCurrent(screens.RootPay)
+        && m_journey.app().services().registry.findIf(isPaymentRequest) && !screens.RootAlert.isVisible();
+    if (paymentOnItsWay && m_dice.chance(0.2)) {
+        note("press Back while the payment is on its way");
+        m_journey.back();
+        return;
+    }
     if (screens.RootBusy.isVisible() && m_dice.chance(0.05)) {
         giveUpWaiting();
         return;
@@ -139,16 +151,20 @@ void RandomGuest::act()
     if (!m_signingInAs.isEmpty() && m_dice.chance(0.85) && goOnSigningIn()) {
         return;
     }
+    // Now and then, unless it is ordering, the guest changes numbers for a reason of its own, which leaves a farewell
+    // on its way; and it may sign in before it orders, for the discount.
     const User &user = m_journey.stores().user;
-    if (m_signingInAs.isEmpty() && !user.isAuthorized() && m_dice.chance(0.01)) {
-        setOutToSignIn(m_dice.chance(0.5) ? Account::regularPhone : otherNumber(Account::regularPhone));
-        return;
+    const bool checksOut = m_journey.app().services().pages.isCurrent(screens.RootOrder) && !user.isAuthorized();
+    const bool orders = m_errand.pattern().contains("RootOrder/send");
+    if (m_signingInAs.isEmpty() && m_dice.chance(checksOut ? 0.15 : orders ? 0.002 : 0.02)) {
+        const QString number = user.isAuthorized() ? user.clientId : QString();
+        if (!user.isAuthorized() || signOut()) {
+            setOutToSignIn(number.isEmpty() ? anyNumber() : otherNumber(number));
+            return;
+        }
     }
-    // An impatient guest leaves the payment page while the answer that decides what it offers is still to come.
-    const bool paymentOnItsWay = m_journey.app().services().pages.isCurrent(screens.RootPay)
-        && m_journey.app().services().registry.findIf(isPaymentRequest);
-    if (m_dice.chance(paymentOnItsWay ? 0.1 : screens.RootHeader.canBack() ? 0.03 : 0.01)) {
-        note(paymentOnItsWay ? "press Back while the payment is on its way" : "press Back");
+    if (m_dice.chance(screens.RootHeader.canBack() ? 0.03 : 0.01)) {
+        note("press Back");
         m_journey.back();
         return;
     }
@@ -198,7 +214,11 @@ void RandomGuest::tap(const Target &target)
 {
     QPointF point = target.point;
     if (target.kind == Target::Kind::WebPage) {
+        // As a person waits for the bank's page to show, for a while.
         wait();
+        for (int waits = 0; waits < 50 && target.item && target.item->property("loading").toBool(); ++waits) {
+            wait();
+        }
         const QPointF button = m_dice.oneOf<QPointF>({BankSite::payButton, BankSite::declineButton});
         point = target.area.topLeft() + QPointF(button.x() * target.area.width(), button.y() * target.area.height());
     }
@@ -210,7 +230,7 @@ void RandomGuest::tap(const Target &target)
     touch(target, point);
     // Before the order's answer has come.
     if (mayOrder) {
-        switchNumbers(0.3);
+        switchNumbers(0.8);
     }
     if (hasFocused(target)) {
         typeIn(textFor(target.path));
@@ -338,16 +358,16 @@ bool RandomGuest::switchNumbers(double chance)
     Main &app = m_journey.app();
     const RequestRegistry &registry = app.services().registry;
     const User &user = app.stores().user;
-    // Before the sign-in, the number can only change on the sign-in screen while its code is on its way.
-    const RequestRegistry::Entry *underWay = user.isAuthorized()
+    // During a sign-in, the number changes on the sign-in screen while its code is on its way.
+    const RequestRegistry::Entry *underWay = m_signingInAs.isEmpty() || user.isAuthorized()
         ? registry.findIf(isSwitchMoment)
-        : (m_signingInAs.isEmpty() ? nullptr : registry.findMethod("SendCodeToPhone"));
+        : registry.findMethod("SendCodeToPhone");
     if (!underWay) {
         return false;
     }
     const QString method = underWay->request.method;
     // A code is on its way through most of a sign-in, which would hardly ever end.
-    if (!m_dice.chance(method == u"SendCodeToPhone" ? chance / 5 : chance)) {
+    if (!m_dice.chance(method == u"SendCodeToPhone" ? chance / 10 : chance)) {
         return false;
     }
     const bool offline = !registry.waiting(RequestRegistry::Waiting::ForInternet).isEmpty();
@@ -355,9 +375,9 @@ bool RandomGuest::switchNumbers(double chance)
     if (user.isAuthorized() && !signOut()) {
         return false;
     }
-    setOutToSignIn(otherNumber(number));
+    setOutToSignIn(number.isEmpty() ? anyNumber() : otherNumber(number));
     note(QString("switch from %1 to %2 while %3 is on its way%4")
-             .arg(number, m_signingInAs, method, offline ? ", offline" : ""));
+             .arg(number.isEmpty() ? "no sign-in" : number, m_signingInAs, method, offline ? ", offline" : ""));
     ++m_switches[method];
     m_switchesOffline += offline ? 1 : 0;
     return true;
@@ -481,7 +501,7 @@ bool RandomGuest::goOnSigningIn()
     }
     const bool codeOnItsWay = registry.findMethod("SendCodeToPhone");
     // Another code while the first is on its way or after it has come, and after a refusal.
-    if (m_hasSent || m_dice.chance(codeOnItsWay ? 0.05 : 0.02)) {
+    if (m_hasSent || m_dice.chance(codeOnItsWay ? 0.03 : 0.01)) {
         note("ask for another code");
         m_retypes = true;
         m_hasSent = false;
@@ -516,6 +536,11 @@ QString RandomGuest::otherNumber(const QString &number)
         return Account::regularPhone;
     }
     return m_dice.oneOf<QString>({"9990000021", "9990000022", QString::number(9'990'000'100LL + m_dice.below(900))});
+}
+
+QString RandomGuest::anyNumber()
+{
+    return m_dice.chance(0.5) ? Account::regularPhone : otherNumber(Account::regularPhone);
 }
 
 void RandomGuest::giveUpWaiting()

@@ -68,6 +68,8 @@ private:
     void setOutToSignIn(const QString &number);
     bool goOnSigningIn();
     QString otherNumber(const QString &number);
+    /// A or one of the others, as likely.
+    QString anyNumber();
     void giveUpWaiting();
     void wait();
     void note(const QString &what);
