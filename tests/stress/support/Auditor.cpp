@@ -428,12 +428,13 @@ void Auditor::noteAccount()
 void Auditor::noteNewRequests(const QString &answeredOrder)
 {
     const RequestRegistry &registry = m_journey.app().services().registry;
-    QSet<QString> paidFor;
+    // Cancelling may drop what was asked about the order's payment before the cancellation is seen here.
+    const QSet<QString> paidFor = std::exchange(m_paymentsOut, {});
     QList<RequestRegistry::Entry> fresh;
     forEachRequest(registry, [&](const RequestRegistry::Entry &entry) {
         const QString &method = entry.request.method;
-        if (isPaymentRequest(method) && m_seen.contains(entry.respond.mUid)) {
-            paidFor.insert(orderNumber(entry.request.data["orderId"]));
+        if (isPaymentRequest(method)) {
+            m_paymentsOut.insert(orderNumber(entry.request.data["orderId"]));
         }
         if (method == u"DeleteToken" && entry.respond.comment == RequestRegistry::Waiting::ForInternet) {
             m_lateFarewells.insert(entry.respond.mUid);
@@ -491,8 +492,9 @@ void Auditor::noteCodeAnswer(const ApiClientEvent &event)
     m_newestCodeAnswered = std::max(m_newestCodeAnswered, place);
 }
 
-// The guest holds the code of the last SMS when it has typed it for the number that the SMS went to, and the app has
-// had every answer to a code request, that SMS's among them.
+// The guest holds the code of the last SMS when it has typed it beside the number that the SMS went to, and the app
+// has had every answer to a code request, that SMS's among them. That SMS must answer the guest's latest request: an
+// older request that waited for the connection may bring the last SMS, and the latest may bring none.
 void Auditor::noteCodeTry()
 {
     const RequestRegistry &registry = m_journey.app().services().registry;
@@ -500,13 +502,14 @@ void Auditor::noteCodeTry()
         return entry.request.method == u"CreateTokenBySession" && !m_seen.contains(entry.respond.mUid);
     });
     const AuthService &auth = m_journey.server.auth();
-    const User &user = m_journey.stores().user;
+    AuthFrame &screen = m_journey.screens().RootAuth;
     const QString session = auth.lastSmsSession();
-    if (!sent || registry.findMethod("SendCodeToPhone") || user.authPin != auth.lastSmsCode()
-        || user.clientId != auth.lastSmsPhone() || !m_heardSessions.contains(session) || !auth.isSessionOpen(session)) {
+    if (!sent || registry.findMethod("SendCodeToPhone") || screen.pin()->input() != auth.lastSmsCode()
+        || screen.phone()->input() != auth.lastSmsPhone() || m_heardSessions.value(session, -1) != m_newestCodeRequest
+        || !auth.isSessionOpen(session)) {
         return;
     }
-    m_lastCodeTries.insert(sent->respond.mUid, {session, m_heardSessions.value(session) < m_newestCodeRequest});
+    m_lastCodeTries.insert(sent->respond.mUid, session);
     if (m_codeAnswers > 1) {
         ++m_tries.lastCodes;
         m_tries.lateCodes += m_codesCameLate ? 1 : 0;
@@ -576,13 +579,9 @@ void Auditor::checkCodeTry(const Request &request)
     if (!m_lastCodeTries.contains(mUid) || (code != u"cas301" && code != u"cas302")) {
         return;
     }
-    const CodeTry &tried = m_lastCodeTries[mUid];
-    const bool itsSession = request.data["session"].toString() == tried.session;
-    QFAIL(qUtf8Printable(QString("The code of the last SMS was refused with %1; the sign-in went with %2%3")
-                             .arg(code, itsSession ? "that code's session" : "the session of another code",
-                                  tried.superseded ? ". That SMS answered a code request that the guest had made "
-                                                     "again since, and that went out after the newer one"
-                                                   : "")));
+    const bool itsSession = request.data["session"].toString() == m_lastCodeTries.value(mUid);
+    QFAIL(qUtf8Printable(QString("The code of the last SMS was refused with %1; the sign-in went with %2")
+                             .arg(code, itsSession ? "that code's session" : "the session of another code")));
 }
 
 void Auditor::checkSignedInToken()

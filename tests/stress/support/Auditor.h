@@ -144,21 +144,18 @@ private:
     /// Farewells: the token that each ends, and those that are late.
     QHash<QString, QString> m_farewells;
     QSet<QString> m_lateFarewells;
-    /// Orders that the guest has cancelled, by number, with the place in `m_seen` of the cancellation.
+    /// Orders that the guest has cancelled, by number, with the place in `m_seen` of the cancellation; and the orders
+    /// with a request about their payment in the registry at the last look.
     QHash<QString, int> m_cancelledAt;
+    QSet<QString> m_paymentsOut;
     /// Codes: the sessions of the answers that the app has had, with the place in `m_seen` of their requests; and that
     /// place of the newest code request answered.
     QHash<QString, int> m_heardSessions;
     int m_newestCodeAnswered = 0;
     int m_codeAnswers = 0;
     bool m_codesCameLate = false;
-    /// The tries with the last code: the session of that code, and whether the guest had asked for another since the
-    /// request that it answers. That request may have waited for the connection and gone out after the newer one.
-    struct CodeTry {
-        QString session;
-        bool superseded = false;
-    };
-    QHash<QString, CodeTry> m_lastCodeTries;
+    /// The tries with the last code, and the session of that code.
+    QHash<QString, QString> m_lastCodeTries;
     /// The place in `m_seen` of the newest code request.
     int m_newestCodeRequest = 0;
 };
