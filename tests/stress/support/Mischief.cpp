@@ -57,9 +57,10 @@ Fault Mischief::faultFor(const Request &request)
     }
     // An answer that comes after the guest has moved on: signed out, asked for another code, left the payment. The
     // state that the payment page asks for after the bank's page has no wait box, so the guest may leave meanwhile.
-    static const QHash<QString, double> outlived{{"SendCodeToPhone", 0.3}, {"DeleteToken", 0.5},
-                                                 {"GetAccountData", 0.3},  {"GetPaymentInfo", 0.1},
-                                                 {"GetPaymentForm", 0.3},  {"ChangePaySystem", 0.3}};
+    static const QHash<QString, double> outlived{
+        {"CreateOrder", 0.3},    {"SendCodeToPhone", 0.3}, {"DeleteToken", 0.5},     {"GetAccountData", 0.3},
+        {"GetPaymentInfo", 0.1}, {"GetPaymentForm", 0.3},  {"ChangePaySystem", 0.3},
+    };
     const bool fromPayment = request.name == u"GetPaymentInfo" && m_journey.screens().RootPay.isVisible();
     if (m_dice.chance(fromPayment ? 0.6 : outlived.value(request.name))) {
         ++m_faults;

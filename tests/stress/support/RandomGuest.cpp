@@ -223,7 +223,7 @@ void RandomGuest::tap(const Target &target)
         point = target.area.topLeft() + QPointF(button.x() * target.area.width(), button.y() * target.area.height());
     }
     const bool mayOrder = target.path.contains("send", Qt::CaseInsensitive) && m_journey.stores().user.isAuthorized();
-    if (mayOrder && m_dice.chance(0.2)) {
+    if (mayOrder && m_dice.chance(0.4)) {
         note("the sign-in runs out");
         m_journey.server.auth().expireTokens();
     }
