@@ -92,6 +92,7 @@ void Auditor::check()
     checkSignedInToken();
     noteNewRequests();
     noteOrdersUnderWay();
+    m_signedOut = false;
 }
 
 Auditor::Outcomes Auditor::placedOrders() const
@@ -169,6 +170,7 @@ void Auditor::noteCommand(const MainEvent &command)
     }
     noteNewRequests();
     noteOrdersUnderWay();
+    m_signedOut = false;
 }
 
 void Auditor::noteAnswer(const ApiClientEvent &event)
@@ -176,8 +178,22 @@ void Auditor::noteAnswer(const ApiClientEvent &event)
     noteOrderAnswer(event);
     noteAcceptance(event);
     noteCodeAnswer(event);
+    noteFarewellAnswer(event);
     noteNewRequests(event.request.method == u"CreateOrder" ? event.mUid : QString());
     noteOrdersUnderWay();
+}
+
+// The farewell's sign-in has ended when it goes out, so its answer has nothing left to end; and any sign-in that stands
+// by then is a later one.
+void Auditor::noteFarewellAnswer(const ApiClientEvent &event)
+{
+    if (event.request.method == u"DeleteToken" && (m_signedOut || !m_account.isEmpty())) {
+        ++m_tries.farewellAnswers;
+        if (m_signedOut && m_breach.isEmpty()) {
+            m_breach = "The answer to a farewell signed out the sign-in that came after it";
+        }
+    }
+    m_signedOut = false;
 }
 
 // The guest hears of an order by its number, in the message that it is sent or as the order that the payment steps
@@ -410,6 +426,7 @@ void Auditor::noteAccount()
     if (account == m_account) {
         return;
     }
+    m_signedOut |= account.isEmpty();
     m_account = account;
     bool farewellOut = false;
     forEachRequest(m_journey.app().services().registry, [&](const RequestRegistry::Entry &entry) {
@@ -509,7 +526,7 @@ void Auditor::noteCodeTry()
         || !auth.isSessionOpen(session)) {
         return;
     }
-    m_lastCodeTries.insert(sent->respond.mUid, session);
+    m_lastCodeTries.insert(sent->respond.mUid, {session, m_newestCodeRequest});
     if (m_codeAnswers > 1) {
         ++m_tries.lastCodes;
         m_tries.lateCodes += m_codesCameLate ? 1 : 0;
@@ -579,9 +596,13 @@ void Auditor::checkCodeTry(const Request &request)
     if (!m_lastCodeTries.contains(mUid) || (code != u"cas301" && code != u"cas302")) {
         return;
     }
-    const bool itsSession = request.data["session"].toString() == m_lastCodeTries.value(mUid);
-    QFAIL(qUtf8Printable(QString("The code of the last SMS was refused with %1; the sign-in went with %2")
-                             .arg(code, itsSession ? "that code's session" : "the session of another code")));
+    const CodeTry tried = m_lastCodeTries.value(mUid);
+    const bool itsSession = request.data["session"].toString() == tried.session;
+    // It may have waited, and gone out only after the guest had asked for another code.
+    const bool late = m_newestCodeRequest > tried.newestCodeRequest;
+    QFAIL(qUtf8Printable(QString("The code of the last SMS was refused with %1; the sign-in went with %2%3")
+                             .arg(code, itsSession ? "that code's session" : "the session of another code",
+                                  late ? ", after the guest had asked for another code" : "")));
 }
 
 void Auditor::checkSignedInToken()

@@ -23,9 +23,10 @@ struct Request;
 /// accepted.
 ///
 /// Across sign-ins, against the demo server: each order lands in the account that was signed in when the guest sent
-/// it, or in none, and its address in no other; each farewell carries the token of the sign-in that it ends; the app
-/// shows no sign-in whose token the server has ended or never issued; no payment request goes out for an order that
-/// the guest has cancelled; and the code of the last SMS signs in, whatever order the code answers came in.
+/// it, or in none, and its address in no other; each farewell carries the token of the sign-in that it ends, and its
+/// answer ends no later one; the app shows no sign-in whose token the server has ended or never issued; no payment
+/// request goes out for an order that the guest has cancelled; and the code of the last SMS signs in, whatever order
+/// the code answers came in.
 class Auditor : public QObject
 {
 public:
@@ -60,7 +61,8 @@ public:
         int addresses = 0; ///< Addresses saved after the sign-in had changed since their order was sent.
         int farewells = 0; ///< Farewells that reached the server late: after a wait for the connection, or once the
                            ///< guest had asked for a new code or signed in again.
-        int signIns = 0; ///< Sign-ins while a farewell was still out.
+        int signIns = 0; ///< Sign-ins while a farewell was still out,
+        int farewellAnswers = 0; ///< and farewells answered while a later sign-in stood.
         int cancels = 0; ///< Cancelled orders with a payment request on its way.
         int lastCodes = 0; ///< Sign-ins with the last code after more than one code had been asked for,
         int lateCodes = 0; ///< and of those, after an older code's answer had come last.
@@ -99,6 +101,7 @@ private:
     /// `answeredOrder` is the id of the order whose answer has just been handled.
     void noteNewRequests(const QString &answeredOrder = {});
     void noteCodeAnswer(const ApiClientEvent &event);
+    void noteFarewellAnswer(const ApiClientEvent &event);
     void noteCodeTry();
     /// An order's number as the server knows it, from an id or an external id.
     QString orderNumber(const QJsonValue &id);
@@ -130,6 +133,8 @@ private:
     /// Found where the app was acting, and reported at the end of the step.
     QString m_breach;
     QString m_account;
+    /// Whether the app has signed out since the last command, answer or step.
+    bool m_signedOut = false;
     /// The last token that the app held, which a farewell ends.
     QString m_token;
     /// Every request by the order in which it was first seen in the registry.
@@ -154,8 +159,12 @@ private:
     int m_newestCodeAnswered = 0;
     int m_codeAnswers = 0;
     bool m_codesCameLate = false;
-    /// The tries with the last code, and the session of that code.
-    QHash<QString, QString> m_lastCodeTries;
+    /// The tries with the last code: the session of that code, and `m_newestCodeRequest` at the try.
+    struct CodeTry {
+        QString session;
+        int newestCodeRequest = 0;
+    };
+    QHash<QString, CodeTry> m_lastCodeTries;
     /// The place in `m_seen` of the newest code request.
     int m_newestCodeRequest = 0;
 };
