@@ -216,7 +216,7 @@ void RandomGuest::tap(const Target &target)
     if (target.kind == Target::Kind::WebPage) {
         // As a person waits for the bank's page to show, for a while.
         wait();
-        for (int waits = 0; waits < 50 && target.item && target.item->property("loading").toBool(); ++waits) {
+        for (int waits = 0; waits < 250 && target.item && target.item->property("loading").toBool(); ++waits) {
             wait();
         }
         const QPointF button = m_dice.oneOf<QPointF>({BankSite::payButton, BankSite::declineButton});
@@ -391,6 +391,12 @@ bool RandomGuest::signOut()
         return false;
     }
     if (screens.RootBusy.isVisible()) {
+        // Cancel on the wait box would drop anything but a change of the order, which then would not be on its way.
+        const RequestRegistry::Entry *waited =
+            m_journey.app().services().registry.find(screens.RootBusy.frameData().mUid);
+        if (!waited || waited->effect != RequestRegistry::Effect::ChangesOrder) {
+            return false;
+        }
         const QList<Target> targets = Target::allIn(*m_journey.window(), m_dice);
         const auto cancel = std::ranges::find(targets, QString("RootBusy/cancel"), &Target::path);
         if (cancel == targets.end()) {
