@@ -14,6 +14,9 @@ class Trail;
 ///
 /// Blind chance would hardly ever get through a form. So the guest prefers what has been tried least, and for a while
 /// at a time follows an errand, such as ordering, which makes the things on its way more tempting.
+///
+/// It signs in on the sign-in screen as the regular guest or as another number, with the code that the demo server
+/// sent last, and switches numbers while an order, a payment, a code or a farewell is on its way.
 class RandomGuest
 {
 public:
@@ -64,8 +67,8 @@ private:
     bool openSignIn();
     /// Whether nothing covers the page's header, so that the side menu can be opened.
     bool reachesSideMenu() const;
-    /// One step on the sign-in screen towards signing in as `m_signingInAs`; false when it has none to take.
     void setOutToSignIn(const QString &number);
+    /// One step on the sign-in screen towards signing in as `m_signingInAs`; false when it has none to take.
     bool goOnSigningIn();
     QString otherNumber(const QString &number);
     /// A or one of the others, as likely.
@@ -87,7 +90,8 @@ private:
     int m_launches = 0;
     bool m_touching = false;
 
-    // The sign-in under way, if `m_signingInAs` names a number.
+    // The sign-in under way, if `m_signingInAs` names a number: whether the next step asks for a code, types the
+    // number again first, or follows a try with the code.
     QString m_signingInAs;
     int m_signInSteps = 0;
     bool m_asksForCode = true;
