@@ -173,8 +173,12 @@ HttpResponse DemoServer::answerCall(Request &request, const Fault &fault)
     }
 
     Answer answer = fault.answer.value_or(Answer());
-    if (fault.takesEffect) {
-        answer = violations.isEmpty() ? m_api.answer(call) : Answer::error("s102");
+    if (fault.takesEffect && violations.isEmpty()) {
+        // Before the answer, which may end the sign-in.
+        request.account = m_api.accountOf(call);
+        answer = m_api.answer(call);
+    } else if (fault.takesEffect) {
+        answer = Answer::error("s102");
     }
     QJsonObject json = answer.toJson();
     if (fault.rewriter) {

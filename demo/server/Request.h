@@ -26,4 +26,7 @@ struct Request {
     QJsonObject data;
     /// Empty when a fault kept the call from being answered with a code.
     QString resultCode;
+    /// The ten digits of the account for which the call took effect; empty for a guest who was not signed in, and for
+    /// a call that took no effect.
+    QString account;
 };

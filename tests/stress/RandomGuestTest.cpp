@@ -44,8 +44,22 @@ private Q_SLOTS:
               placed.underWay, placed.closed);
         const Auditor::Outcomes confirmed = auditor.confirmedOrders();
         qInfo("Confirmed orders: %d told by number or error menu, %d replaced by a newer one, %d under way, %d lost "
-              "with the closed app; %d sign-outs while one was on its way",
-              confirmed.told, confirmed.replaced, confirmed.underWay, confirmed.closed, guest.signOutsMidOrder());
+              "with the closed app",
+              confirmed.told, confirmed.replaced, confirmed.underWay, confirmed.closed);
+        qInfo().noquote() << QString("Sign-ins: %1 on the sign-in screen, %2 second codes; %3 switches of the number, "
+                                     "%4 of them while waiting for the connection, while these were on their way:")
+                                 .arg(guest.signIns())
+                                 .arg(guest.secondCodes())
+                                 .arg(std::accumulate(guest.switches().begin(), guest.switches().end(), 0))
+                                 .arg(guest.switchesOffline())
+                          << guest.switches();
+        const Auditor::Tries tried = auditor.tries();
+        qInfo(
+            "Tried across sign-ins: %d orders and %d addresses whose sign-in changed on their way, %d late farewells, "
+            "%d sign-ins while a farewell was out and %d farewells answered after one, %d cancels while a payment "
+            "request was out, %d sign-ins with the last of several codes (%d after an older code's answer came last)",
+            tried.orders, tried.addresses, tried.farewells, tried.signIns, tried.farewellAnswers, tried.cancels,
+            tried.lastCodes, tried.lateCodes);
         qInfo().noquote() << "Screens reached:" << guest.screensReached().join(' ');
         qInfo().noquote() << "Screens missed:" << guest.screensMissed().join(' ');
         qInfo().noquote() << "Requests:" << auditor.requests();

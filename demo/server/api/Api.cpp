@@ -2,6 +2,16 @@
 
 #include "server/services/AuthService.h"
 
+namespace {
+
+// The sign-in requests come before there is a token or after it has expired, so their service checks them itself.
+bool isCheckedHere(const Call &call)
+{
+    return call.data.value("isSigned").toBool() && call.service != "ClientAuthService";
+}
+
+} // namespace
+
 Api::Api(const AuthService &auth)
     : m_auth(auth)
 {
@@ -9,8 +19,7 @@ Api::Api(const AuthService &auth)
 
 Answer Api::answer(Call call) const
 {
-    // The sign-in requests come before there is a token or after it has expired, so their service checks them itself.
-    if (call.data.value("isSigned").toBool() && call.service != "ClientAuthService") {
+    if (isCheckedHere(call)) {
         const AuthService::Signer signer = m_auth.signerOf(call);
         if (signer.standing == AuthService::Standing::Expired) {
             return Answer::error("s152");
@@ -24,4 +33,13 @@ Answer Api::answer(Call call) const
     }
     const auto method = m_methods.value(call.method);
     return method ? method(call) : Answer::error("s102");
+}
+
+QString Api::accountOf(const Call &call) const
+{
+    if (!isCheckedHere(call)) {
+        return {};
+    }
+    const AuthService::Signer signer = m_auth.signerOf(call);
+    return signer.standing == AuthService::Standing::Valid ? signer.phone : QString();
 }

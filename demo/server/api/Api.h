@@ -12,6 +12,8 @@ public:
 
     void add(const Methods &methods) { m_methods.insert(methods); }
     Answer answer(Call call) const;
+    /// The ten digits of the account for which the call would be answered; empty when no valid token signed it.
+    QString accountOf(const Call &call) const;
 
 private:
     const AuthService &m_auth;

@@ -92,6 +92,16 @@ AuthService::Signer AuthService::signerOf(const Call &call) const
     return {.standing = isExpired ? Standing::Expired : Standing::Valid, .phone = token->phone};
 }
 
+QString AuthService::accountOf(const QString &token) const
+{
+    return m_issuedTokens.contains(token) ? token.section('.', 0, 0) : QString();
+}
+
+bool AuthService::hasEnded(const QString &token) const
+{
+    return m_endedSessions.contains(token.section('.', 1, 1));
+}
+
 Credentials AuthService::signIn(const QString &phone)
 {
     return issue(phone, randomId());
@@ -107,6 +117,8 @@ Answer AuthService::sendCode(const Call &call)
     }
     const QString session = randomId();
     m_openSessions.insert(session, phone);
+    m_lastSmsPhone = phone;
+    m_lastSmsSession = session;
     m_lastSmsCode = smsCodeOf(session);
     m_report(QString("SMS code for %1: %2").arg(countryPrefix + phone, m_lastSmsCode));
     return Answer::success("cas200", {{"session", session}});

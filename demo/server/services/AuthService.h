@@ -30,6 +30,15 @@ public:
     Signer signerOf(const Call &call) const;
 
     QString lastSmsCode() const { return m_lastSmsCode; }
+    /// The number and the session that the last code was sent for.
+    QString lastSmsPhone() const { return m_lastSmsPhone; }
+    QString lastSmsSession() const { return m_lastSmsSession; }
+    /// Whether a code was sent for this session, and the guest has not signed out of it since.
+    bool isSessionOpen(const QString &session) const { return m_openSessions.contains(session); }
+    /// The ten digits of the account for which this token was issued; empty for a token that never was.
+    QString accountOf(const QString &token) const;
+    /// Whether the guest has signed out of the sign-in to which this token belongs.
+    bool hasEnded(const QString &token) const;
     /// Signs the account with these ten digits in, without any request.
     Credentials signIn(const QString &phone);
     /// Every token given out so far meets "s152" from now on.
@@ -45,6 +54,8 @@ private:
 
     Reporter m_report;
     QString m_lastSmsCode;
+    QString m_lastSmsPhone;
+    QString m_lastSmsSession;
     /// The phone of each session for which a code was sent.
     QHash<QString, QString> m_openSessions;
     QSet<QString> m_endedSessions;

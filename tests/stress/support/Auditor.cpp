@@ -21,6 +21,20 @@ qint64 hundredthsIn(const QString &text)
     return hundredths(text.section(' ', 0, 0));
 }
 
+bool isPaymentRequest(const QString &method)
+{
+    return method == u"GetPaymentInfo" || method == u"GetPaymentForm" || method == u"ChangePaySystem";
+}
+
+/// Walks the app's registry, oldest request first.
+void forEachRequest(const RequestRegistry &registry, const std::function<void(const RequestRegistry::Entry &)> &visit)
+{
+    registry.findIf([&visit](const RequestRegistry::Entry &entry) {
+        visit(entry);
+        return false;
+    });
+}
+
 } // namespace
 
 Auditor::Auditor(Journey &journey, const RandomGuest &guest)
@@ -36,10 +50,17 @@ void Auditor::check()
         watch(m_journey.app());
     }
     DemoServer &server = m_journey.server;
+    QVERIFY2(m_breach.isEmpty(), qUtf8Printable(m_breach));
     for (const Request &request : server.requests()) {
         ++m_requests[request.name];
         if (request.name == u"CreateOrder") {
             checkOrder(request);
+        } else if (request.name == u"SaveAddress") {
+            checkAddress(request);
+        } else if (request.name == u"DeleteToken") {
+            checkFarewell(request);
+        } else if (request.name == u"CreateTokenBySession") {
+            checkCodeTry(request);
         }
         QVERIFY2(request.name != u"RefreshToken" || !request.data["refreshToken"].toString().isEmpty(),
                  "The sign-in was to be renewed without a refresh token");
@@ -67,6 +88,11 @@ void Auditor::check()
     checkBasket();
     checkWayOnFromPayment();
     checkNoCancelledOrderAccepted();
+    checkOrderAccounts();
+    checkSignedInToken();
+    noteNewRequests();
+    noteOrdersUnderWay();
+    m_signedOut = false;
 }
 
 Auditor::Outcomes Auditor::placedOrders() const
@@ -112,7 +138,10 @@ void Auditor::watch(Main &app)
     // Connected after the app's own handler, so the answer has been dealt with when it comes here.
     connect(&app.services().apiClient, &ApiClient::apiEvent, this, &Auditor::noteAnswer);
     connect(&app.screens().RootButtonsMenu, &ButtonsMenuFrame::changed, this, &Auditor::noteMenu);
-    connect(&app.services().apiClient, &ApiClient::apiEvent, this, &Auditor::noteAcceptance);
+    connect(&app.stores().user, &User::accountChanged, this, &Auditor::noteAccount);
+    noteAccount();
+    noteNewRequests();
+    noteOrdersUnderWay();
 }
 
 // The app has handled the command by now. The guest has confirmed an order when a tap on one of the buttons that send
@@ -134,12 +163,42 @@ void Auditor::noteCommand(const MainEvent &command)
             }
         }
         m_confirmed.insert(waitBox.frameData().mUid, m_launches);
+        m_accountsAtSend[waitBox.frameData().mUid].insert(accountNow());
     }
+    if (command.mType == u"ROOT_AUTH" && command.operation == u"GET_TOKEN") {
+        noteCodeTry();
+    }
+    noteNewRequests();
+    noteOrdersUnderWay();
+    m_signedOut = false;
+}
+
+void Auditor::noteAnswer(const ApiClientEvent &event)
+{
+    noteOrderAnswer(event);
+    noteAcceptance(event);
+    noteCodeAnswer(event);
+    noteFarewellAnswer(event);
+    noteNewRequests(event.request.method == u"CreateOrder" ? event.mUid : QString());
+    noteOrdersUnderWay();
+}
+
+// The farewell's sign-in has ended when it goes out, so its answer has nothing left to end; and any sign-in that stands
+// by then is a later one.
+void Auditor::noteFarewellAnswer(const ApiClientEvent &event)
+{
+    if (event.request.method == u"DeleteToken" && (m_signedOut || !m_account.isEmpty())) {
+        ++m_tries.farewellAnswers;
+        if (m_signedOut && m_breach.isEmpty()) {
+            m_breach = "The answer to a farewell signed out the sign-in that came after it";
+        }
+    }
+    m_signedOut = false;
 }
 
 // The guest hears of an order by its number, in the message that it is sent or as the order that the payment steps
 // are about, or by the menu that offers to send it again.
-void Auditor::noteAnswer(const ApiClientEvent &event)
+void Auditor::noteOrderAnswer(const ApiClientEvent &event)
 {
     Main &app = m_journey.app();
     if (event.request.method != u"CreateOrder" || app.services().registry.find(event.mUid)) {
@@ -157,17 +216,28 @@ void Auditor::noteAnswer(const ApiClientEvent &event)
 }
 
 // An order that is given up while it waits for a renewed token has no answer of its own, and the guest may close its
-// error menu within the same step.
+// error menu within the same step. The menu is that order's, which has left the registry since the last look.
 void Auditor::noteMenu()
 {
     if (!offersOrderAgain(m_journey.screens().RootButtonsMenu.frameData())) {
         return;
     }
-    for (auto confirmed = m_confirmed.cbegin(); confirmed != m_confirmed.cend(); ++confirmed) {
-        if (heardOf(confirmed.key()) == Heard::Nothing) {
-            m_told.insert(confirmed.key());
+    for (const QString &mUid : std::as_const(m_ordersUnderWay)) {
+        if (heardOf(mUid) == Heard::Nothing) {
+            m_told.insert(mUid);
         }
     }
+}
+
+void Auditor::noteOrdersUnderWay()
+{
+    m_ordersUnderWay.clear();
+    m_journey.app().services().registry.findIf([this](const RequestRegistry::Entry &entry) {
+        if (entry.request.method == u"CreateOrder") {
+            m_ordersUnderWay.insert(entry.respond.mUid);
+        }
+        return false;
+    });
 }
 
 bool Auditor::offersOrderAgain(const ButtonsMenuObject &menu)
@@ -338,4 +408,214 @@ void Auditor::checkNoCancelledOrderAccepted()
             placed.status != Order::Status::Cancelled || !m_acceptedNumbers.contains(QString::number(placed.id)),
             qUtf8Printable(QString("Order %1 is cancelled, but the guest was told it is accepted").arg(placed.id)));
     }
+}
+
+QString Auditor::accountNow()
+{
+    const User &user = m_journey.stores().user;
+    return user.isAuthorized() ? m_journey.server.auth().accountOf(user.authToken) : QString();
+}
+
+// After every sign-in, renewal and sign-out, also those that no command of the guest's has caused.
+void Auditor::noteAccount()
+{
+    if (const QString &token = m_journey.stores().user.authToken; !token.isEmpty()) {
+        m_token = token;
+    }
+    const QString account = accountNow();
+    if (account == m_account) {
+        return;
+    }
+    m_signedOut |= account.isEmpty();
+    m_account = account;
+    bool farewellOut = false;
+    forEachRequest(m_journey.app().services().registry, [&](const RequestRegistry::Entry &entry) {
+        if (entry.request.method == u"CreateOrder") {
+            m_crossedOrders.insert(entry.respond.mUid);
+        } else if (entry.request.method == u"DeleteToken" && !account.isEmpty()) {
+            m_lateFarewells.insert(entry.respond.mUid);
+            farewellOut = true;
+        }
+    });
+    m_tries.signIns += farewellOut ? 1 : 0;
+}
+
+// Each request joins the registry within a command or an answer, and is seen here as that ends, before any answer of
+// its own. So the order of `m_seen` is the order in which the app made them.
+void Auditor::noteNewRequests(const QString &answeredOrder)
+{
+    const RequestRegistry &registry = m_journey.app().services().registry;
+    // Cancelling may drop what was asked about the order's payment before the cancellation is seen here.
+    const QSet<QString> paidFor = std::exchange(m_paymentsOut, {});
+    QList<RequestRegistry::Entry> fresh;
+    forEachRequest(registry, [&](const RequestRegistry::Entry &entry) {
+        const QString &method = entry.request.method;
+        if (isPaymentRequest(method)) {
+            m_paymentsOut.insert(orderNumber(entry.request.data["orderId"]));
+        }
+        if (method == u"DeleteToken" && entry.respond.comment == RequestRegistry::Waiting::ForInternet) {
+            m_lateFarewells.insert(entry.respond.mUid);
+        }
+        if (!m_seen.contains(entry.respond.mUid)) {
+            fresh.append(entry);
+        }
+    });
+
+    for (const RequestRegistry::Entry &entry : std::as_const(fresh)) {
+        const QString &mUid = entry.respond.mUid;
+        const QString &method = entry.request.method;
+        m_seen.insert(mUid, int(m_seen.size()) + 1);
+        const QString number = orderNumber(entry.request.data["orderId"]);
+        if (method == u"DiscardOrder" && !number.isEmpty() && !m_cancelledAt.contains(number)) {
+            m_cancelledAt.insert(number, m_seen.value(mUid));
+            m_tries.cancels += paidFor.contains(number) ? 1 : 0;
+        } else if (isPaymentRequest(method) && m_cancelledAt.contains(number) && m_breach.isEmpty()) {
+            m_breach = QString("%1 went out for order %2 after the guest had cancelled it").arg(method, number);
+        } else if (method == u"SaveAddress" && !answeredOrder.isEmpty()) {
+            m_addressOrders.insert(mUid, answeredOrder);
+            if (m_crossedOrders.contains(answeredOrder)
+                || !m_accountsAtSend.value(answeredOrder).contains(accountNow())) {
+                m_crossedAddresses.insert(mUid);
+            }
+        } else if (method == u"DeleteToken") {
+            m_farewells.insert(mUid, m_token);
+        } else if (method == u"SendCodeToPhone") {
+            m_newestCodeRequest = m_seen.value(mUid);
+            // A new sign-in is under way while the farewell of the last is still out.
+            forEachRequest(registry, [this](const RequestRegistry::Entry &other) {
+                if (other.request.method == u"DeleteToken") {
+                    m_lateFarewells.insert(other.respond.mUid);
+                }
+            });
+        }
+    }
+}
+
+// The answers to two code requests may come in either order.
+void Auditor::noteCodeAnswer(const ApiClientEvent &event)
+{
+    const QString &method = event.request.method;
+    if (method == u"CreateTokenBySession" && event.data.resultCode == u"cas300") {
+        m_codeAnswers = 0;
+        m_codesCameLate = false;
+    }
+    if (method != u"SendCodeToPhone" || event.data.resultCode != u"cas200") {
+        return;
+    }
+    const int place = m_seen.value(event.mUid);
+    m_heardSessions.insert(event.data.data["session"].toString(), place);
+    ++m_codeAnswers;
+    m_codesCameLate |= place < m_newestCodeAnswered;
+    m_newestCodeAnswered = std::max(m_newestCodeAnswered, place);
+}
+
+// The guest holds the code of the last SMS when it has typed it beside the number that the SMS went to, and the app
+// has had every answer to a code request, that SMS's among them. That SMS must answer the guest's latest request: an
+// older request that waited for the connection may bring the last SMS, and the latest may bring none.
+void Auditor::noteCodeTry()
+{
+    const RequestRegistry &registry = m_journey.app().services().registry;
+    const RequestRegistry::Entry *sent = registry.findIf([this](const RequestRegistry::Entry &entry) {
+        return entry.request.method == u"CreateTokenBySession" && !m_seen.contains(entry.respond.mUid);
+    });
+    const AuthService &auth = m_journey.server.auth();
+    AuthFrame &screen = m_journey.screens().RootAuth;
+    const QString session = auth.lastSmsSession();
+    if (!sent || registry.findMethod("SendCodeToPhone") || screen.pin()->input() != auth.lastSmsCode()
+        || screen.phone()->input() != auth.lastSmsPhone() || m_heardSessions.value(session, -1) != m_newestCodeRequest
+        || !auth.isSessionOpen(session)) {
+        return;
+    }
+    m_lastCodeTries.insert(sent->respond.mUid, {session, m_newestCodeRequest});
+    if (m_codeAnswers > 1) {
+        ++m_tries.lastCodes;
+        m_tries.lateCodes += m_codesCameLate ? 1 : 0;
+    }
+}
+
+QString Auditor::orderNumber(const QJsonValue &id)
+{
+    const QString text = id.toVariant().toString();
+    const Order *order = text.isEmpty() ? nullptr : m_journey.server.orders().find(text);
+    return order ? QString::number(order->id) : text;
+}
+
+void Auditor::checkOrderAccounts()
+{
+    for (const Order &placed : m_journey.server.orders().placed()) {
+        const QString mUid = placed.request["mUid"].toString();
+        const QStringList accounts = m_accountsAtSend.value(mUid).values();
+        QVERIFY2(placed.phone.isEmpty() || accounts.contains(placed.phone),
+                 qUtf8Printable(QString("Order %1 landed in the account of %2, but was sent from that of \"%3\"")
+                                    .arg(placed.id)
+                                    .arg(placed.phone, accounts.join("\", \""))));
+        if (!m_placed.contains(mUid)) {
+            m_placed.insert(mUid);
+            m_tries.orders += m_crossedOrders.contains(mUid) ? 1 : 0;
+        }
+    }
+}
+
+void Auditor::checkAddress(const Request &request)
+{
+    const QString mUid = request.data["mUid"].toString();
+    const QString order = m_addressOrders.value(mUid);
+    const QList<Order> &placed = m_journey.server.orders().placed();
+    const auto itsOrder =
+        std::ranges::find_if(placed, [&order](const Order &each) { return each.request["mUid"] == order; });
+    if (order.isEmpty() || itsOrder == placed.end()) {
+        return;
+    }
+    QVERIFY2(request.account.isEmpty() || request.account == itsOrder->phone,
+             qUtf8Printable(QString("The address of order %1 was saved into the account of %2, but the order went to "
+                                    "\"%3\"")
+                                .arg(itsOrder->id)
+                                .arg(request.account, itsOrder->phone)));
+    m_tries.addresses += m_crossedAddresses.remove(mUid) ? 1 : 0;
+}
+
+void Auditor::checkFarewell(const Request &request)
+{
+    const QString mUid = request.data["mUid"].toString();
+    if (!m_farewells.contains(mUid)) {
+        return;
+    }
+    const QString ends = m_farewells.value(mUid);
+    QVERIFY2(request.data["token"].toString() == ends,
+             qUtf8Printable(QString("A farewell carries the token \"%1\", but the sign-in that it ends had \"%2\"")
+                                .arg(request.data["token"].toString(), ends)));
+    QVERIFY2(request.resultCode != u"cas501" || m_journey.server.auth().hasEnded(ends),
+             "The server refused a farewell, and the sign-in that it was to end goes on");
+    m_tries.farewells += m_lateFarewells.remove(mUid) ? 1 : 0;
+}
+
+void Auditor::checkCodeTry(const Request &request)
+{
+    const QString mUid = request.data["mUid"].toString();
+    const QString &code = request.resultCode;
+    if (!m_lastCodeTries.contains(mUid) || (code != u"cas301" && code != u"cas302")) {
+        return;
+    }
+    const CodeTry tried = m_lastCodeTries.value(mUid);
+    const bool itsSession = request.data["session"].toString() == tried.session;
+    // It may have waited, and gone out only after the guest had asked for another code.
+    const bool late = m_newestCodeRequest > tried.newestCodeRequest;
+    QFAIL(qUtf8Printable(QString("The code of the last SMS was refused with %1; the sign-in went with %2%3")
+                             .arg(code, itsSession ? "that code's session" : "the session of another code",
+                                  late ? ", after the guest had asked for another code" : "")));
+}
+
+void Auditor::checkSignedInToken()
+{
+    const User &user = m_journey.stores().user;
+    if (!user.isAuthorized()) {
+        return;
+    }
+    const AuthService &auth = m_journey.server.auth();
+    QVERIFY2(!auth.accountOf(user.authToken).isEmpty(),
+             qUtf8Printable(
+                 QString("The app shows a sign-in whose token \"%1\" the server never issued").arg(user.authToken)));
+    QVERIFY2(
+        !auth.hasEnded(user.authToken),
+        qUtf8Printable(QString("The app shows a sign-in whose token \"%1\" the server has ended").arg(user.authToken)));
 }

@@ -21,6 +21,12 @@ struct Request;
 /// discount that the order's number lacks, and no renewal of the sign-in without the token that renews it. On the
 /// payment page: a way on whenever nothing is under way for it, and no cancelled order that the guest was last told is
 /// accepted.
+///
+/// Across sign-ins, against the demo server: each order lands in the account that was signed in when the guest sent
+/// it, or in none, and its address in no other; each farewell carries the token of the sign-in that it ends, and its
+/// answer ends no later one; the app shows no sign-in whose token the server has ended or never issued; no payment
+/// request goes out for an order that the guest has cancelled; and the code of the last SMS signs in, whatever order
+/// the code answers came in.
 class Auditor : public QObject
 {
 public:
@@ -49,11 +55,25 @@ public:
     Outcomes placedOrders() const;
     /// Of the orders that the guest has confirmed.
     Outcomes confirmedOrders() const;
+    /// How often each check across sign-ins has met the case that it is about.
+    struct Tries {
+        int orders = 0; ///< Orders placed whose sign-in changed while they were under way.
+        int addresses = 0; ///< Addresses saved after the sign-in had changed since their order was sent.
+        int farewells = 0; ///< Farewells that reached the server late: after a wait for the connection, or once the
+                           ///< guest had asked for a new code or signed in again.
+        int signIns = 0; ///< Sign-ins while a farewell was still out,
+        int farewellAnswers = 0; ///< and farewells answered while a later sign-in stood.
+        int cancels = 0; ///< Cancelled orders with a payment request on its way.
+        int lastCodes = 0; ///< Sign-ins with the last code after more than one code had been asked for,
+        int lateCodes = 0; ///< and of those, after an older code's answer had come last.
+    };
+    const Tries &tries() const { return m_tries; }
 
 private:
     void watch(Main &app);
     void noteCommand(const MainEvent &command);
     void noteAnswer(const ApiClientEvent &event);
+    void noteOrderAnswer(const ApiClientEvent &event);
     void checkOrder(const Request &request);
     void checkDiscount(const QJsonObject &order);
     int venueDiscount(int deliveryId) const;
@@ -62,6 +82,8 @@ private:
     Heard heardOf(const QString &mUid) const;
     Outcomes outcomesOf(const QStringList &mUids) const;
     void noteMenu();
+    /// Looks at the orders in the app's registry, after every command, answer and step.
+    void noteOrdersUnderWay();
     /// Whether it is the error menu that sends an order again.
     static bool offersOrderAgain(const ButtonsMenuObject &menu);
     void checkBasket();
@@ -70,6 +92,24 @@ private:
     void noteAcceptance(const ApiClientEvent &event);
     void checkWayOnFromPayment();
     void checkNoCancelledOrderAccepted();
+
+    // Across sign-ins.
+    /// The account that the app shows as signed in, as the server knows its token; empty for none.
+    QString accountNow();
+    void noteAccount();
+    /// Takes note of the requests that have joined the registry since the last look, and of what they were made for.
+    /// `answeredOrder` is the id of the order whose answer has just been handled.
+    void noteNewRequests(const QString &answeredOrder = {});
+    void noteCodeAnswer(const ApiClientEvent &event);
+    void noteFarewellAnswer(const ApiClientEvent &event);
+    void noteCodeTry();
+    /// An order's number as the server knows it, from an id or an external id.
+    QString orderNumber(const QJsonValue &id);
+    void checkOrderAccounts();
+    void checkAddress(const Request &request);
+    void checkFarewell(const Request &request);
+    void checkCodeTry(const Request &request);
+    void checkSignedInToken();
 
     Journey &m_journey;
     const RandomGuest &m_guest;
@@ -83,7 +123,48 @@ private:
     QSet<QString> m_accepted;
     QSet<QString> m_told;
     QSet<QString> m_replaced;
+    /// The orders in the registry at the last look.
+    QSet<QString> m_ordersUnderWay;
     QMap<QString, int> m_requests;
     /// The numbers of the orders that the guest has been told are accepted.
     QSet<QString> m_acceptedNumbers;
+
+    Tries m_tries;
+    /// Found where the app was acting, and reported at the end of the step.
+    QString m_breach;
+    QString m_account;
+    /// Whether the app has signed out since the last command, answer or step.
+    bool m_signedOut = false;
+    /// The last token that the app held, which a farewell ends.
+    QString m_token;
+    /// Every request by the order in which it was first seen in the registry.
+    QHash<QString, int> m_seen;
+    /// Orders: the accounts that were signed in at each Send; those whose sign-in changed on their way; those placed.
+    QHash<QString, QSet<QString>> m_accountsAtSend;
+    QSet<QString> m_crossedOrders;
+    QSet<QString> m_placed;
+    /// Addresses to save: the order of each, and those saved after a change of the sign-in.
+    QHash<QString, QString> m_addressOrders;
+    QSet<QString> m_crossedAddresses;
+    /// Farewells: the token that each ends, and those that are late.
+    QHash<QString, QString> m_farewells;
+    QSet<QString> m_lateFarewells;
+    /// Orders that the guest has cancelled, by number, with the place in `m_seen` of the cancellation; and the orders
+    /// with a request about their payment in the registry at the last look.
+    QHash<QString, int> m_cancelledAt;
+    QSet<QString> m_paymentsOut;
+    /// Codes: the sessions of the answers that the app has had, with the place in `m_seen` of their requests; and that
+    /// place of the newest code request answered.
+    QHash<QString, int> m_heardSessions;
+    int m_newestCodeAnswered = 0;
+    int m_codeAnswers = 0;
+    bool m_codesCameLate = false;
+    /// The tries with the last code: the session of that code, and `m_newestCodeRequest` at the try.
+    struct CodeTry {
+        QString session;
+        int newestCodeRequest = 0;
+    };
+    QHash<QString, CodeTry> m_lastCodeTries;
+    /// The place in `m_seen` of the newest code request.
+    int m_newestCodeRequest = 0;
 };

@@ -19,7 +19,8 @@ Mischief::~Mischief()
 void Mischief::step()
 {
     DemoServer &server = m_journey.server;
-    if (m_dice.chance(0.05)) {
+    if (m_dice.chance(0.05) && server.faults().heldCount() > 0) {
+        m_trail.note("server: sends the answers that it has held");
         server.faults().release();
     }
     if (m_dice.chance(0.001)) {
@@ -52,6 +53,18 @@ Fault Mischief::faultFor(const Request &request)
         m_cutsOffOrder = true;
         ++m_faults;
         m_trail.note("server: places the order without an answer");
+        return Fault::hold();
+    }
+    // An answer that comes after the guest has moved on: signed out, asked for another code, left the payment. The
+    // state that the payment page asks for after the bank's page has no wait box, so the guest may leave meanwhile.
+    static const QHash<QString, double> outlived{
+        {"CreateOrder", 0.3},    {"SendCodeToPhone", 0.3}, {"DeleteToken", 0.5},     {"GetAccountData", 0.3},
+        {"GetPaymentInfo", 0.1}, {"GetPaymentForm", 0.3},  {"ChangePaySystem", 0.3},
+    };
+    const bool fromPayment = request.name == u"GetPaymentInfo" && m_journey.screens().RootPay.isVisible();
+    if (m_dice.chance(fromPayment ? 0.6 : outlived.value(request.name))) {
+        ++m_faults;
+        m_trail.note("server: holds back, for a while, the answer to " + request.name);
         return Fault::hold();
     }
     if (m_dice.chance(0.75)) {

@@ -10,8 +10,26 @@ namespace {
 
 constexpr int ERRAND_STEPS = 80;
 constexpr double ERRAND_APPEAL = 100;
+/// A sign-in that takes longer is given up.
+constexpr int SIGN_IN_STEPS = 60;
 
-/// Each errand is the families of the targets that lead on.
+/// The requests during which the guest switches numbers: an order, a change to cash, a payment, a code, a farewell, and
+/// the confirmation of a sign-in kept from the last run.
+bool isSwitchMoment(const RequestRegistry::Entry &entry)
+{
+    static const QStringList methods{"CreateOrder",     "ChangePaySystem", "GetPaymentInfo", "GetPaymentForm",
+                                     "SendCodeToPhone", "DeleteToken",     "GetAccountData"};
+    return methods.contains(entry.request.method);
+}
+
+bool isPaymentRequest(const RequestRegistry::Entry &entry)
+{
+    static const QStringList methods{"GetPaymentInfo", "GetPaymentForm", "ChangePaySystem"};
+    return methods.contains(entry.request.method);
+}
+
+/// Each errand is the families of the targets that lead on. The first three order, which is what most of the checks are
+/// about, and so they come up more often; most often the second, which pays by card and saves its address.
 QStringList errands()
 {
     const QString onwards = "RootAlert/button1|RootPopup/.*row$|RootIndicator/repeat|RootNotify/close|";
@@ -21,6 +39,7 @@ QStringList errands()
     return {
         order + "|pay:1|delivery:2|myAddresses",
         order + "|pay:2|delivery:1|city|street|fields .swipe|PAY_BY_MONEY",
+        order + "|pay:2|delivery:2",
         onwards
             + "RootHeader/options|RootSide/(CABINET|SHOW_MY_)|RootAuth/.*(phone|getPin|pin|send)$|"
               "RootMyOrders/.*(order|load)$|RootMyOrder/repeat|RootMyAddresses/.*remove",
@@ -64,7 +83,7 @@ void RandomGuest::walk(int steps)
 void RandomGuest::step()
 {
     if (m_steps++ % ERRAND_STEPS == 0) {
-        m_errand.setPattern(m_dice.oneOf(errands()));
+        m_errand.setPattern(errands().at(m_dice.weighted({1, 4, 2, 1, 1, 1, 1})));
         m_triesOnErrand.clear();
     }
     if (m_journey.window() && m_journey.window()->isVisible()) {
@@ -104,22 +123,57 @@ void RandomGuest::act()
 {
     const Screens &screens = m_journey.screens();
     const QSize size = m_journey.window()->size();
+    // Also while the wait box is up, whose Cancel comes first then.
+    if (switchNumbers(0.1)) {
+        return;
+    }
+    // An impatient guest leaves the payment page while the answer that decides what it offers is still to come, also
+    // from under the wait box; and then answers the question whether to cancel.
+    const bool paymentOnItsWay = m_journey.app().services().pages.isCurrent(screens.RootPay)
+        && m_journey.app().services().registry.findIf(isPaymentRequest) && !screens.RootAlert.isVisible();
+    if (paymentOnItsWay && m_dice.chance(0.2)) {
+        note("press Back while the payment is on its way");
+        m_journey.back();
+        return;
+    }
     if (screens.RootBusy.isVisible() && m_dice.chance(0.05)) {
         giveUpWaiting();
-    } else if ((screens.RootBusy.isVisible() || screens.RootIndicator.isVisible()) && m_dice.chance(0.8)) {
+        return;
+    }
+    if ((screens.RootBusy.isVisible() || screens.RootIndicator.isVisible()) && m_dice.chance(0.8)) {
         wait();
-    } else if (m_dice.chance(0.01)) {
+        return;
+    }
+    if (m_dice.chance(0.01)) {
         meetSurprise();
-    } else if (m_dice.chance(0.15) && signOutMidOrder()) {
-    } else if (m_dice.chance(screens.RootHeader.canBack() ? 0.03 : 0.01)) {
+        return;
+    }
+    if (!m_signingInAs.isEmpty() && m_dice.chance(0.85) && goOnSigningIn()) {
+        return;
+    }
+    // Now and then, unless it is ordering, the guest changes numbers for a reason of its own, which leaves a farewell
+    // on its way; and it may sign in before it orders, for the discount.
+    const User &user = m_journey.stores().user;
+    const bool checksOut = m_journey.app().services().pages.isCurrent(screens.RootOrder) && !user.isAuthorized();
+    const bool orders = m_errand.pattern().contains("RootOrder/send");
+    if (m_signingInAs.isEmpty() && m_dice.chance(checksOut ? 0.15 : orders ? 0.002 : 0.02)) {
+        const QString number = user.isAuthorized() ? user.clientId : QString();
+        if (!user.isAuthorized() || signOut()) {
+            setOutToSignIn(number.isEmpty() ? anyNumber() : otherNumber(number));
+            return;
+        }
+    }
+    if (m_dice.chance(screens.RootHeader.canBack() ? 0.03 : 0.01)) {
         note("press Back");
         m_journey.back();
-    } else if (m_dice.chance(0.02)) {
+        return;
+    }
+    if (m_dice.chance(0.02)) {
         const QPointF anywhere(m_dice.below(size.width()), m_dice.below(size.height()));
         tap({.path = "anywhere", .point = anywhere});
-    } else {
-        useScreen();
+        return;
     }
+    useScreen();
 }
 
 void RandomGuest::useScreen()
@@ -160,32 +214,52 @@ void RandomGuest::tap(const Target &target)
 {
     QPointF point = target.point;
     if (target.kind == Target::Kind::WebPage) {
+        // As a person waits for the bank's page to show, for a while.
         wait();
+        for (int waits = 0; waits < 250 && target.item && target.item->property("loading").toBool(); ++waits) {
+            wait();
+        }
         const QPointF button = m_dice.oneOf<QPointF>({BankSite::payButton, BankSite::declineButton});
         point = target.area.topLeft() + QPointF(button.x() * target.area.width(), button.y() * target.area.height());
     }
     const bool mayOrder = target.path.contains("send", Qt::CaseInsensitive) && m_journey.stores().user.isAuthorized();
-    if (mayOrder && m_dice.chance(0.2)) {
+    if (mayOrder && m_dice.chance(0.4)) {
         note("the sign-in runs out");
         m_journey.server.auth().expireTokens();
     }
-    note(QString("tap %1 at %2,%3").arg(target.path).arg(qRound(point.x())).arg(qRound(point.y())));
-    {
-        const QScopedValueRollback touching(m_touching, true);
-        m_journey.touch(point.toPoint());
-        if (m_dice.chance(0.05)) {
-            note("tap there again at once");
-            m_journey.touch(point.toPoint());
-        }
-    }
+    touch(target, point);
     // Before the order's answer has come.
-    if (mayOrder && m_dice.chance(0.3)) {
-        signOutMidOrder();
+    if (mayOrder) {
+        switchNumbers(0.8);
     }
-    const QQuickItem *focused = m_journey.window()->activeFocusItem();
-    if (focused && focused->flags().testFlag(QQuickItem::ItemAcceptsInputMethod) && target.item
-        && target.item->parentItem() && target.item->parentItem()->isAncestorOf(focused)) {
-        typeInto(target.path);
+    if (hasFocused(target)) {
+        typeIn(textFor(target.path));
+    }
+}
+
+void RandomGuest::touch(const Target &target, QPointF point)
+{
+    note(QString("tap %1 at %2,%3").arg(target.path).arg(qRound(point.x())).arg(qRound(point.y())));
+    const QScopedValueRollback touching(m_touching, true);
+    m_journey.touch(point.toPoint());
+    if (m_dice.chance(0.05)) {
+        note("tap there again at once");
+        m_journey.touch(point.toPoint());
+    }
+}
+
+bool RandomGuest::hasFocused(const Target &target) const
+{
+    const QQuickItem *focused = m_journey.window() ? m_journey.window()->activeFocusItem() : nullptr;
+    return focused && focused->flags().testFlag(QQuickItem::ItemAcceptsInputMethod) && target.item
+        && target.item->parentItem() && target.item->parentItem()->isAncestorOf(focused);
+}
+
+void RandomGuest::fill(const Target &field, const QString &text)
+{
+    touch(field, field.point);
+    if (hasFocused(field)) {
+        typeIn(text);
     }
 }
 
@@ -207,9 +281,8 @@ void RandomGuest::swipe(const Target &target)
     QTest::touchEvent(window, m_journey.finger()).release(0, (target.point + by).toPoint());
 }
 
-void RandomGuest::typeInto(const QString &path)
+void RandomGuest::typeIn(const QString &text)
 {
-    const QString text = textFor(path);
     note(QString("type \"%1\"").arg(text));
     if (m_dice.chance(0.9)) {
         QTest::keySequence(m_journey.window(), QKeySequence::SelectAll);
@@ -280,17 +353,200 @@ void RandomGuest::meetSurprise()
     }
 }
 
-bool RandomGuest::signOutMidOrder()
+bool RandomGuest::switchNumbers(double chance)
 {
     Main &app = m_journey.app();
-    if (!app.stores().user.isAuthorized() || !app.services().registry.findMethod("CreateOrder")) {
+    const RequestRegistry &registry = app.services().registry;
+    const User &user = app.stores().user;
+    // During a sign-in, the number changes on the sign-in screen while its code is on its way.
+    const RequestRegistry::Entry *underWay = m_signingInAs.isEmpty() || user.isAuthorized()
+        ? registry.findIf(isSwitchMoment)
+        : registry.findMethod("SendCodeToPhone");
+    if (!underWay) {
         return false;
     }
-    // As the side menu's entry does it, without the three taps that lead there.
-    note("sign out while the order is on its way");
-    ++m_signOutsMidOrder;
-    app.dispatcher().dispatch("ROOT_SIDE", "QUIT_FROM_CABINET");
+    const QString method = underWay->request.method;
+    // A code is on its way through most of a sign-in, which would hardly ever end.
+    if (!m_dice.chance(method == u"SendCodeToPhone" ? chance / 10 : chance)) {
+        return false;
+    }
+    const bool offline = !registry.waiting(RequestRegistry::Waiting::ForInternet).isEmpty();
+    const QString number = user.isAuthorized() ? user.clientId : m_signingInAs;
+    if (user.isAuthorized() && !signOut()) {
+        return false;
+    }
+    setOutToSignIn(number.isEmpty() ? anyNumber() : otherNumber(number));
+    note(QString("switch from %1 to %2 while %3 is on its way%4")
+             .arg(number.isEmpty() ? "no sign-in" : number, m_signingInAs, method, offline ? ", offline" : ""));
+    ++m_switches[method];
+    m_switchesOffline += offline ? 1 : 0;
     return true;
+}
+
+bool RandomGuest::signOut()
+{
+    Screens &screens = m_journey.screens();
+    // The side menu keeps its account entries shut on the payment page.
+    if (m_journey.app().services().pages.isCurrent(screens.RootPay)) {
+        return false;
+    }
+    if (screens.RootBusy.isVisible()) {
+        // Cancel on the wait box would drop anything but a change of the order, which then would not be on its way.
+        const RequestRegistry::Entry *waited =
+            m_journey.app().services().registry.find(screens.RootBusy.frameData().mUid);
+        if (!waited || waited->effect != RequestRegistry::Effect::ChangesOrder) {
+            return false;
+        }
+        const QList<Target> targets = Target::allIn(*m_journey.window(), m_dice);
+        const auto cancel = std::ranges::find(targets, QString("RootBusy/cancel"), &Target::path);
+        if (cancel == targets.end()) {
+            return false;
+        }
+        tap(*cancel);
+    }
+    if (!reachesSideMenu() || !m_journey.stores().user.isAuthorized()) {
+        return false;
+    }
+    // As the side menu's entry does it, without the taps that lead there.
+    note("sign out");
+    m_journey.app().dispatcher().dispatch("ROOT_SIDE", "QUIT_FROM_CABINET");
+    return true;
+}
+
+bool RandomGuest::openSignIn()
+{
+    if (!reachesSideMenu() || m_journey.app().services().pages.isCurrent(m_journey.screens().RootPay)) {
+        return false;
+    }
+    note("open the sign-in screen");
+    m_journey.app().dispatcher().dispatch("ROOT_SIDE", "CABINET");
+    return true;
+}
+
+bool RandomGuest::reachesSideMenu() const
+{
+    const auto isUp = [](const QVariant &overlay) { return overlay.value<Frame *>()->isVisible(); };
+    return !std::ranges::any_of(m_journey.screens().overlays(), isUp);
+}
+
+void RandomGuest::setOutToSignIn(const QString &number)
+{
+    note("set out to sign in as " + number);
+    m_signingInAs = number;
+    m_signInSteps = 0;
+    m_asksForCode = true;
+    m_retypes = false;
+    m_hasSent = false;
+}
+
+// A step at a time, so that answers come and the server goes away in between, and with the code that the demo server
+// has sent last, as a person reads it off the phone.
+bool RandomGuest::goOnSigningIn()
+{
+    Main &app = m_journey.app();
+    const User &user = app.stores().user;
+    if (user.isAuthorized() || ++m_signInSteps > SIGN_IN_STEPS) {
+        m_signIns += user.isAuthorized() && m_hasSent ? 1 : 0;
+        m_signingInAs.clear();
+        return false;
+    }
+    Screens &screens = app.screens();
+    if (!screens.RootAuth.isVisible()) {
+        return openSignIn();
+    }
+    const QList<Target> targets = Target::allIn(*m_journey.window(), m_dice);
+    const auto reach = [&targets](const QString &screen, const QString &name) -> const Target * {
+        const auto found = std::ranges::find_if(targets, [&](const Target &target) {
+            return target.path.startsWith(screen + '/') && target.path.endsWith('/' + name);
+        });
+        return found != targets.end() ? &*found : nullptr;
+    };
+    if (screens.RootAlert.isVisible()) {
+        const Target *yes = reach("RootAlert", "button1");
+        if (screens.RootAlert.message() != u"RootAlert.text.sendSms" || !yes) {
+            return false;
+        }
+        ++m_secondCodes;
+        tap(*yes);
+        return true;
+    }
+
+    AuthFrame &screen = screens.RootAuth;
+    // Reopened, or the question whether to send another code was declined.
+    m_asksForCode |= screen.step() < AuthFrame::PinStep;
+    if (m_retypes || screen.phone()->input() != m_signingInAs) {
+        // Typing the number again lets the screen ask for another code at once.
+        m_asksForCode = true;
+        if (const Target *edit = reach("RootAuth", "edit")) {
+            tap(*edit);
+            return true;
+        }
+        const Target *phone = reach("RootAuth", "phone");
+        if (!phone) {
+            return false;
+        }
+        fill(*phone, m_signingInAs);
+        m_retypes = false;
+        return true;
+    }
+    if (m_asksForCode) {
+        const Target *getPin = reach("RootAuth", "getPin");
+        if (!getPin) {
+            m_retypes = true; // The button is off for a moment after each code, unless the number is typed again.
+            return false;
+        }
+        tap(*getPin);
+        m_asksForCode = false;
+        return true;
+    }
+
+    const RequestRegistry &registry = app.services().registry;
+    if (registry.findMethod("CreateTokenBySession")) {
+        wait();
+        return true;
+    }
+    const bool codeOnItsWay = registry.findMethod("SendCodeToPhone");
+    // Another code while the first is on its way or after it has come, and after a refusal.
+    if (m_hasSent || m_dice.chance(codeOnItsWay ? 0.03 : 0.01)) {
+        note("ask for another code");
+        m_retypes = true;
+        m_hasSent = false;
+        return goOnSigningIn();
+    }
+    if (codeOnItsWay) {
+        wait();
+        return true;
+    }
+    const QString code = m_journey.server.auth().lastSmsCode();
+    if (screen.pin()->input() != code) {
+        const Target *pin = reach("RootAuth", "pin");
+        if (!pin) {
+            return false;
+        }
+        fill(*pin, code);
+        return true;
+    }
+    const Target *send = reach("RootAuth", "send");
+    if (!send) {
+        return false;
+    }
+    tap(*send);
+    m_hasSent = true;
+    return true;
+}
+
+/// A for any other number, and for A one of the others: an account that the venue knows already, or a new one.
+QString RandomGuest::otherNumber(const QString &number)
+{
+    if (number != Account::regularPhone) {
+        return Account::regularPhone;
+    }
+    return m_dice.oneOf<QString>({"9990000021", "9990000022", QString::number(9'990'000'100LL + m_dice.below(900))});
+}
+
+QString RandomGuest::anyNumber()
+{
+    return m_dice.chance(0.5) ? Account::regularPhone : otherNumber(Account::regularPhone);
 }
 
 void RandomGuest::giveUpWaiting()

@@ -14,6 +14,9 @@ class Trail;
 ///
 /// Blind chance would hardly ever get through a form. So the guest prefers what has been tried least, and for a while
 /// at a time follows an errand, such as ordering, which makes the things on its way more tempting.
+///
+/// It signs in on the sign-in screen as the regular guest or as another number, with the code that the demo server
+/// sent last, and switches numbers while an order, a payment, a code or a farewell is on its way.
 class RandomGuest
 {
 public:
@@ -26,8 +29,13 @@ public:
 
     int steps() const { return m_steps; }
     int launches() const { return m_launches; }
-    /// How often the guest has signed out while an order was on its way.
-    int signOutsMidOrder() const { return m_signOutsMidOrder; }
+    /// How often the guest has signed out, or changed the number on the sign-in screen, while a request was on its
+    /// way, by the request's method; and how often the app was waiting for the connection then.
+    const QMap<QString, int> &switches() const { return m_switches; }
+    int switchesOffline() const { return m_switchesOffline; }
+    /// The sign-ins that the guest has finished on the sign-in screen, and the codes that it has asked for again there.
+    int signIns() const { return m_signIns; }
+    int secondCodes() const { return m_secondCodes; }
     /// Whether the guest's finger is on the screen right now.
     bool isTouching() const { return m_touching; }
     /// The frames that have been shown, and the others.
@@ -39,13 +47,32 @@ private:
     void useScreen();
     double appealOf(const Target &target) const;
     void tap(const Target &target);
+    void touch(const Target &target, QPointF point);
+    /// Whether the tap on the target has put the focus into a field of it.
+    bool hasFocused(const Target &target) const;
     void swipe(const Target &target);
-    /// Into the field at this path of object names.
-    void typeInto(const QString &path);
+    /// Into the field that has the focus.
+    void typeIn(const QString &text);
+    /// Taps the field and types the text into it.
+    void fill(const Target &field, const QString &text);
     QString textFor(const QString &path);
     void meetSurprise();
-    /// Only while signed in with an order on its way; returns whether it did.
-    bool signOutMidOrder();
+
+    // Two numbers
+    /// Only while an order, a change to cash, a payment, a code or a farewell is on its way, and only by this chance:
+    /// signs out if signed in, and sets out to sign in as the other number. Returns whether it did.
+    bool switchNumbers(double chance);
+    /// As the side menu's entry does it, where a person could reach that entry; returns whether it did.
+    bool signOut();
+    bool openSignIn();
+    /// Whether nothing covers the page's header, so that the side menu can be opened.
+    bool reachesSideMenu() const;
+    void setOutToSignIn(const QString &number);
+    /// One step on the sign-in screen towards signing in as `m_signingInAs`; false when it has none to take.
+    bool goOnSigningIn();
+    QString otherNumber(const QString &number);
+    /// A or one of the others, as likely.
+    QString anyNumber();
     void giveUpWaiting();
     void wait();
     void note(const QString &what);
@@ -61,6 +88,17 @@ private:
     QMap<QString, bool> m_reached;
     int m_steps = 0;
     int m_launches = 0;
-    int m_signOutsMidOrder = 0;
     bool m_touching = false;
+
+    // The sign-in under way, if `m_signingInAs` names a number: whether the next step asks for a code, types the
+    // number again first, or follows a try with the code.
+    QString m_signingInAs;
+    int m_signInSteps = 0;
+    bool m_asksForCode = true;
+    bool m_retypes = false;
+    bool m_hasSent = false;
+    QMap<QString, int> m_switches;
+    int m_switchesOffline = 0;
+    int m_signIns = 0;
+    int m_secondCodes = 0;
 };

@@ -31,7 +31,9 @@ void collect(QQuickItem &item, QString path, QRectF clip, QList<Target> &found)
         path = item.objectName().startsWith("Root") ? item.objectName() : path + '/' + item.objectName();
     }
     const QRectF area = item.mapRectToScene(item.boundingRect()) & clip;
-    if (const auto kind = kindOf(item); kind && area.width() >= 2 && area.height() >= 2) {
+    // A mouse area's own `enabled`, which a button that is off sets, hides the item's: it stops only the area's taps.
+    const bool takesTaps = item.property("enabled").toBool();
+    if (const auto kind = kindOf(item); kind && takesTaps && area.width() >= 2 && area.height() >= 2) {
         found.append({.kind = *kind, .item = &item, .path = path, .area = area});
     }
     QList<QQuickItem *> children = item.childItems();

@@ -17,7 +17,7 @@ public:
     void note(const QString &step);
 
 private:
-    static constexpr int LENGTH = 40;
+    static constexpr int LENGTH = 100;
     using Line = std::array<char, 200>;
 
     static void onFatalSignal(int signal);
