@@ -217,6 +217,33 @@ private Q_SLOTS:
         QCOMPARE(guest.stores().user.clientId, OTHER_PHONE);
     }
 
+    /// Two tries wait for the connection, the right code first. Each goes with the code that it was sent with.
+    void aNewSignInStandsWithTheCodeThatWonIt()
+    {
+        Guest guest;
+        guest.startOnline();
+        guest.openSignIn();
+        guest.askForCode(OTHER_PHONE);
+        const QString code = guest.server.auth().lastSmsCode();
+        guest.goOffline();
+        guest.tap("RootMessenger/close");
+        const RequestRegistry &registry = guest.app().services().registry;
+        for (const QString &typed : {code, QString(code == u"1111" ? "2222" : "1111")}) {
+            const int waiting = int(registry.waiting(RespondObject::Waiting::ForInternet).size());
+            guest.fill("RootAuth/pin", typed);
+            guest.tap("RootAuth/send");
+            guest.waitFor([&] { return registry.waiting(RespondObject::Waiting::ForInternet).size() > waiting; },
+                          "the try to wait");
+        }
+
+        guest.goOnline();
+        guest.seeNo("RootAuth");
+        guest.awaitAnswer("CreateTokenBySession");
+        guest.awaitAnswer("GetFavorites");
+        QVERIFY(guest.stores().user.isAuthorized());
+        QCOMPARE(guest.server.last("GetFavorites").resultCode, "cus700");
+    }
+
     /// The sign-in read from the file has yet to be confirmed when the guest starts another on the sign-in screen.
     void aSavedSignInAndANewOneGoTheirOwnWays_data()
     {

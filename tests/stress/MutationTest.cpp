@@ -105,8 +105,7 @@ void awaitPayment(Journey &journey)
 
 void askForCode(Journey &journey)
 {
-    journey.stores().user.setNewSignInNumber(Account::regularPhone);
-    journey.stores().user.startNewSignIn();
+    journey.stores().user.startNewSignIn(Account::regularPhone);
     requests(journey).sendCodeToPhone();
 }
 

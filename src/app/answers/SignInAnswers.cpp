@@ -13,11 +13,13 @@ SignInAnswers::SignInAnswers(const Context &context, AnswerHandler &handler)
     , m_handler(handler)
 {
     const auto unconfirmed = [this](const auto &) { m_stores.user.setAuthorized(false); };
-    const auto refusedWith = [this](const QString &toast) { return [this, toast](const auto &) { refuse(toast); }; };
+    const auto refusedWith = [this](const QString &toast) {
+        return [this, toast](const ApiClientEvent &event) { refuse(event, toast); };
+    };
 
     handler.onSuccess("cus200", [this](const ApiClientEvent &event) { accountRead(event.data.data); });
-    handler.onSuccess("cas200", [this](const ApiClientEvent &event) { codeSent(event.data.data); });
-    handler.onSuccess("cas300", [this](const ApiClientEvent &event) { tokenCreated(event.data.data); });
+    handler.onSuccess("cas200", [this](const ApiClientEvent &event) { codeSent(event); });
+    handler.onSuccess("cas300", [this](const ApiClientEvent &event) { tokenCreated(event); });
     handler.onSuccess("cas500", unconfirmed);
     handler.onError({"cus201", "cas501"}, unconfirmed);
     handler.onError({"cas201", "cas202"}, refusedWith("RootMessenger.text.errorTryLater"));
@@ -49,22 +51,23 @@ void SignInAnswers::accountRead(const QJsonObject &payload)
     m_services.requests.getCustomerDataByPhone();
 }
 
-void SignInAnswers::codeSent(const QJsonObject &payload)
+void SignInAnswers::codeSent(const ApiClientEvent &event)
 {
-    const QString session = Json::text(payload["session"]);
+    const QString session = Json::text(event.data.data["session"]);
     if (session.isEmpty()) {
-        refuse("RootMessenger.text.errorTryLater");
+        refuse(event, "RootMessenger.text.errorTryLater");
         return;
     }
     m_stores.user.setNewSignInSession(session);
     m_services.prompts.toast("RootMessenger.text.pinSent");
 }
 
-void SignInAnswers::tokenCreated(const QJsonObject &payload)
+void SignInAnswers::tokenCreated(const ApiClientEvent &event)
 {
+    const QJsonObject &payload = event.data.data;
     const QString token = Json::text(payload["token"]);
     if (token.isEmpty()) {
-        refuse("RootMessenger.text.errorTryLater");
+        refuse(event, "RootMessenger.text.errorTryLater");
         return;
     }
     User &user = m_stores.user;
@@ -72,7 +75,8 @@ void SignInAnswers::tokenCreated(const QJsonObject &payload)
         // A sign-in read from the file that the server had yet to confirm: the new one takes its place.
         m_services.requests.endSignIn(RequestCatalogue::Farewell::None);
     }
-    user.takeNewSignIn(token, Json::text(payload["refreshToken"]));
+    const RequestRegistry::Entry *asked = m_services.registry.find(event.mUid);
+    user.takeNewSignIn(asked ? asked->signIn : user.newSignIn(), token, Json::text(payload["refreshToken"]));
     m_services.saved.saveUser();
     user.setAuthorized(true);
     VisualManager::hideInterfaceList({&m_screens.RootAuth, &m_screens.RootBusy});
@@ -89,10 +93,13 @@ void SignInAnswers::tokenCreated(const QJsonObject &payload)
     m_services.requests.getFavorites();
 }
 
-void SignInAnswers::refuse(const QString &toast)
+void SignInAnswers::refuse(const ApiClientEvent &event, const QString &toast)
 {
-    // Only the new sign-in is refused: one that stands, read from the file, stays as it is.
-    m_services.prompts.toast(toast);
+    // Only the new sign-in is refused: one that stands, read from the file, stays as it is. Another try with the same
+    // code may have signed the guest in meanwhile.
+    if (event.request.origin.signIn == m_stores.user.newSignIn().serial) {
+        m_services.prompts.toast(toast);
+    }
 }
 
 void SignInAnswers::tokenExpired(const ApiClientEvent &event)

@@ -10,9 +10,9 @@ public:
 
 private:
     void accountRead(const QJsonObject &payload);
-    void codeSent(const QJsonObject &payload);
-    void tokenCreated(const QJsonObject &payload);
-    void refuse(const QString &toast);
+    void codeSent(const ApiClientEvent &event);
+    void tokenCreated(const ApiClientEvent &event);
+    void refuse(const ApiClientEvent &event, const QString &toast);
 
     void tokenExpired(const ApiClientEvent &event);
     void tokenRefreshed(const QJsonObject &payload);

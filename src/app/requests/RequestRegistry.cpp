@@ -72,7 +72,9 @@ void RequestRegistry::apiRequest(const QString &mUid)
     }
     QJsonObject &data = pending->request.data;
     const bool wasSigned = data["isSigned"].toBool();
-    const std::optional<SignIn> signIn = m_stores.user.signInOf(pending->signIn.serial);
+    // A new sign-in's request goes as it was made, with the code typed then: the guest may try another meanwhile.
+    const std::optional<SignIn> signIn =
+        pending->signing == Signing::ByNewSignIn ? pending->signIn : m_stores.user.signInOf(pending->signIn.serial);
     const bool isSigned =
         pending->signing == Signing::IfSignedIn ? signIn.has_value() : pending->signing != Signing::Never;
     data["clientInfo"] = m_stores.settings.clientInfo(m_stores.device.id());

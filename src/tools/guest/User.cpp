@@ -73,20 +73,22 @@ std::optional<SignIn> User::signInOf(quint64 serial) const
     return std::nullopt;
 }
 
-void User::startNewSignIn()
+void User::startNewSignIn(const QString &clientId)
 {
-    m_newSignIn = {.serial = ++m_serials, .clientId = m_newSignIn.clientId};
+    m_newSignIn = {.serial = ++m_serials, .clientId = clientId};
 }
 
-void User::takeNewSignIn(const QString &token, const QString &refreshToken)
+void User::takeNewSignIn(const SignIn &signIn, const QString &token, const QString &refreshToken)
 {
-    m_signIn = m_newSignIn.serial;
-    clientId = m_newSignIn.clientId;
-    authSession = m_newSignIn.session;
-    authPin = m_newSignIn.pin;
+    m_signIn = signIn.serial;
+    clientId = signIn.clientId;
+    authSession = signIn.session;
+    authPin = signIn.pin;
     authToken = token;
     authRefreshToken = refreshToken;
-    m_newSignIn = {};
+    if (m_newSignIn.serial == signIn.serial) {
+        m_newSignIn = {};
+    }
 }
 
 const QStringList &User::myFavorites() const

@@ -44,14 +44,16 @@ public:
     const SignIn &newSignIn() const { return m_newSignIn; }
     /// The sign-in of this serial, standing or under way, as it is now; none when it has ended.
     std::optional<SignIn> signInOf(quint64 serial) const;
-    /// The number typed for a new sign-in, kept for the screen's next opening.
-    void setNewSignInNumber(const QString &clientId) { m_newSignIn.clientId = clientId; }
+    /// The number last typed on the sign-in screen, which the screen shows at its next opening. It counts only once a
+    /// sign-in with it stands.
+    QString typedNumber;
     /// Each request for a code starts a new sign-in, so that only the answer to the latest one counts.
-    void startNewSignIn();
+    void startNewSignIn(const QString &clientId);
     void setNewSignInSession(const QString &session) { m_newSignIn.session = session; }
     void setNewSignInPin(const QString &pin) { m_newSignIn.pin = pin; }
-    /// The new sign-in stands from now on, with these tokens; the one that stood must have ended before.
-    void takeNewSignIn(const QString &token, const QString &refreshToken);
+    /// The new sign-in stands from now on, with these tokens, as the request that won them carried it: the guest may
+    /// have typed another code since. The one that stood must have ended before.
+    void takeNewSignIn(const SignIn &signIn, const QString &token, const QString &refreshToken);
 
     /// Favourites go by the ids of `PlaceData::getItemIdForFavorite`.
     const QStringList &myFavorites() const;

@@ -35,8 +35,8 @@ void AuthFrame::getPin()
     m_lock.start();
     m_pin.setInput({});
     setStep(PinStep);
-    m_user.setNewSignInNumber(m_phone.input());
-    m_user.startNewSignIn();
+    m_user.typedNumber = m_phone.input();
+    m_user.startNewSignIn(m_phone.input());
     dispatch("ROOT_AUTH", "GET_PIN");
 }
 
@@ -79,8 +79,7 @@ void AuthFrame::frameShow()
 {
     dropFocus();
     // The number typed for a new sign-in counts only once that sign-in stands, but the field keeps it meanwhile.
-    const QString &typed = m_user.newSignIn().clientId;
-    m_phone.setInput(typed.isEmpty() ? m_user.clientId : typed);
+    m_phone.setInput(m_user.typedNumber.isEmpty() ? m_user.clientId : m_user.typedNumber);
     m_phone.showError(false);
     m_pin.setInput({});
     m_name.setInput(m_user.clientName);
@@ -122,7 +121,7 @@ void AuthFrame::onPhoneEdited()
 void AuthFrame::onPhoneLeft()
 {
     if (isPhoneComplete()) {
-        m_user.setNewSignInNumber(m_phone.input());
+        m_user.typedNumber = m_phone.input();
         setStep(RequestStep);
     }
 }

@@ -94,8 +94,7 @@ void Journey::openSection(const QString &sectionId)
 void Journey::signIn(Caller caller)
 {
     User &user = stores().user;
-    user.setNewSignInNumber(Account::regularPhone);
-    user.startNewSignIn();
+    user.startNewSignIn(Account::regularPhone);
     user.clientName = Account::regularName;
     app().dispatcher().dispatch("ROOT_AUTH", "GET_PIN");
     waitFor([&] { return !user.newSignIn().session.isEmpty(); }, "the code", caller);
