@@ -72,7 +72,7 @@ void SignInAnswers::tokenCreated(const ApiClientEvent &event)
     }
     User &user = m_stores.user;
     if (!user.authToken.isEmpty()) {
-        // A sign-in read from the file that the server had yet to confirm: the new one takes its place.
+        // The sign-in that stood, read from the file, gives way to the new one.
         m_services.requests.endSignIn(RequestCatalogue::Farewell::None);
     }
     const RequestRegistry::Entry *asked = m_services.registry.find(event.mUid);
