@@ -136,6 +136,7 @@ Answer AuthService::createToken(const Call &call)
         return Answer::error("cas302");
     }
     const bool isNewUser = !m_knownPhones.contains(phone);
+    m_usedSessions.insert(session);
     QJsonObject data = tokensOf(issue(phone, session));
     data.insert("isNewUser", isNewUser);
     return Answer::success("cas300", data);

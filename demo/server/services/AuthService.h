@@ -35,6 +35,8 @@ public:
     QString lastSmsSession() const { return m_lastSmsSession; }
     /// Whether a code was sent for this session, and the guest has not signed out of it since.
     bool isSessionOpen(const QString &session) const { return m_openSessions.contains(session); }
+    /// Whether the code of this session has already won a token.
+    bool isSessionUsed(const QString &session) const { return m_usedSessions.contains(session); }
     /// The ten digits of the account for which this token was issued; empty for a token that never was.
     QString accountOf(const QString &token) const;
     /// Whether the guest has signed out of the sign-in to which this token belongs.
@@ -59,6 +61,7 @@ private:
     /// The phone of each session for which a code was sent.
     QHash<QString, QString> m_openSessions;
     QSet<QString> m_endedSessions;
+    QSet<QString> m_usedSessions;
     QSet<QString> m_issuedTokens;
     QSet<QString> m_expiredTokens;
     QSet<QString> m_knownPhones;

@@ -511,7 +511,8 @@ void Auditor::noteCodeAnswer(const ApiClientEvent &event)
 
 // The guest holds the code of the last SMS when it has typed it beside the number that the SMS went to, and the app
 // has had every answer to a code request, that SMS's among them. That SMS must answer the guest's latest request: an
-// older request that waited for the connection may bring the last SMS, and the latest may bring none.
+// older request that waited for the connection may bring the last SMS, and the latest may bring none. A code that has
+// already signed the guest in is spent: a sign-in that has ended since asks for a new one.
 void Auditor::noteCodeTry()
 {
     const RequestRegistry &registry = m_journey.app().services().registry;
@@ -523,7 +524,7 @@ void Auditor::noteCodeTry()
     const QString session = auth.lastSmsSession();
     if (!sent || registry.findMethod("SendCodeToPhone") || screen.pin()->input() != auth.lastSmsCode()
         || screen.phone()->input() != auth.lastSmsPhone() || m_heardSessions.value(session, -1) != m_newestCodeRequest
-        || !auth.isSessionOpen(session)) {
+        || !auth.isSessionOpen(session) || auth.isSessionUsed(session)) {
         return;
     }
     m_lastCodeTries.insert(sent->respond.mUid, {session, m_newestCodeRequest});
