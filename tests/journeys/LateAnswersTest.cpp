@@ -217,19 +217,29 @@ private Q_SLOTS:
         QCOMPARE(guest.stores().user.clientId, OTHER_PHONE);
     }
 
-    /// Two tries wait for the connection, the right code first. Each goes with the code that it was sent with.
+    void aNewSignInStandsWithTheCodeThatWonIt_data()
+    {
+        QTest::addColumn<bool>("sameCode");
+        QTest::newRow("then a wrong code") << false;
+        QTest::newRow("the same code twice") << true;
+    }
+
+    /// Two tries wait for the connection, the right code first. The first that comes back signs the guest in with the
+    /// code that it carried, whatever the other brings.
     void aNewSignInStandsWithTheCodeThatWonIt()
     {
+        QFETCH(bool, sameCode);
         Guest guest;
         guest.startOnline();
         guest.openSignIn();
         guest.askForCode(OTHER_PHONE);
         const QString code = guest.server.auth().lastSmsCode();
+        const QString wrong = code == u"1111" ? "2222" : "1111";
         guest.goOffline();
         guest.tap("RootMessenger/close");
         const RequestRegistry &registry = guest.app().services().registry;
-        for (const QString &typed : {code, QString(code == u"1111" ? "2222" : "1111")}) {
-            const int waiting = int(registry.waiting(RespondObject::Waiting::ForInternet).size());
+        for (const QString &typed : {code, sameCode ? code : wrong}) {
+            const qsizetype waiting = registry.waiting(RespondObject::Waiting::ForInternet).size();
             guest.fill("RootAuth/pin", typed);
             guest.tap("RootAuth/send");
             guest.waitFor([&] { return registry.waiting(RespondObject::Waiting::ForInternet).size() > waiting; },
@@ -242,6 +252,10 @@ private Q_SLOTS:
         guest.awaitAnswer("GetFavorites");
         QVERIFY(guest.stores().user.isAuthorized());
         QCOMPARE(guest.server.last("GetFavorites").resultCode, "cus700");
+        guest.tap("RootAlert/button1");
+        guest.signOut();
+        guest.awaitAnswer("DeleteToken");
+        QCOMPARE(guest.server.last("DeleteToken").resultCode, "cas500");
     }
 
     /// The sign-in read from the file has yet to be confirmed when the guest starts another on the sign-in screen.

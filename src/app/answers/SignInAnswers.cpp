@@ -71,12 +71,16 @@ void SignInAnswers::tokenCreated(const ApiClientEvent &event)
         return;
     }
     User &user = m_stores.user;
+    if (event.request.origin.signIn != user.newSignIn().serial) {
+        return; // Another try with the same code has signed the guest in already.
+    }
+    const RequestRegistry::Entry *asked = m_services.registry.find(event.mUid);
+    const SignIn won = asked ? asked->signIn : user.newSignIn();
     if (!user.authToken.isEmpty()) {
         // The sign-in that stood, read from the file, gives way to the new one.
         m_services.requests.endSignIn(RequestCatalogue::Farewell::None);
     }
-    const RequestRegistry::Entry *asked = m_services.registry.find(event.mUid);
-    user.takeNewSignIn(asked ? asked->signIn : user.newSignIn(), token, Json::text(payload["refreshToken"]));
+    user.takeNewSignIn(won, token, Json::text(payload["refreshToken"]));
     m_services.saved.saveUser();
     user.setAuthorized(true);
     VisualManager::hideInterfaceList({&m_screens.RootAuth, &m_screens.RootBusy});
