@@ -67,6 +67,11 @@ QJsonObject tokensOf(const Credentials &credentials)
 
 } // namespace
 
+bool AuthService::signsFor(const QString &token, const QString &phone, const QString &session, const QString &code)
+{
+    return token.section('.', 0, 0) == phone && token.section('.', 1, 1) == session && smsCodeOf(session) == code;
+}
+
 AuthService::AuthService(Reporter reporter)
     : m_report(std::move(reporter))
     , m_knownPhones{Account::regularPhone}

@@ -37,6 +37,8 @@ public:
     bool isSessionOpen(const QString &session) const { return m_openSessions.contains(session); }
     /// Whether the code of this session has already won a token.
     bool isSessionUsed(const QString &session) const { return m_usedSessions.contains(session); }
+    /// Whether a request signed with this number, session and code would be taken for this token's owner.
+    static bool signsFor(const QString &token, const QString &phone, const QString &session, const QString &code);
     /// The ten digits of the account for which this token was issued; empty for a token that never was.
     QString accountOf(const QString &token) const;
     /// Whether the guest has signed out of the sign-in to which this token belongs.

@@ -609,6 +609,13 @@ void Auditor::checkCodeTry(const Request &request)
 void Auditor::checkSignedInToken()
 {
     const User &user = m_journey.stores().user;
+    // Or every request that it signs, the farewell among them, would be refused.
+    QVERIFY2(
+        user.authToken.isEmpty()
+            || AuthService::signsFor(user.authToken, user.clientId, user.authSession, user.authPin),
+        qUtf8Printable(QString("The sign-in with the token \"%1\" signs with the number \"%2\", another session or "
+                               "another code")
+                           .arg(user.authToken, user.clientId)));
     if (!user.isAuthorized()) {
         return;
     }

@@ -24,7 +24,8 @@ struct Request;
 ///
 /// Across sign-ins, against the demo server: each order lands in the account that was signed in when the guest sent
 /// it, or in none, and its address in no other; each farewell carries the token of the sign-in that it ends, and its
-/// answer ends no later one; the app shows no sign-in whose token the server has ended or never issued; no payment
+/// answer ends no later one; the app shows no sign-in whose token the server has ended or never issued, and the sign-in
+/// that it holds signs with its own number, session and code; no payment
 /// request goes out for an order that the guest has cancelled; and the code of the last SMS signs in, whatever order
 /// the code answers came in.
 class Auditor : public QObject
