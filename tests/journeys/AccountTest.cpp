@@ -49,20 +49,6 @@ public:
 
     Account &account() { return server.accounts().account(Account::regularPhone); }
 
-    void goOffline(Caller caller = {})
-    {
-        server.goAway();
-        app().onNetworkChange();
-        awaitConnection(Status::Down, caller);
-    }
-
-    void goOnline(Caller caller = {})
-    {
-        QVERIFY(server.comeBack());
-        app().onNetworkChange();
-        awaitConnection(Status::Up, caller);
-    }
-
     void removeAddress(int row, Caller caller = {})
     {
         tap(QString("RootMyAddresses/address:%1/remove").arg(row), caller);

@@ -67,20 +67,6 @@ public:
                 caller);
     }
 
-    void goOffline()
-    {
-        server.goAway();
-        app().onNetworkChange();
-        awaitConnection(Status::Down);
-    }
-
-    void goOnline()
-    {
-        QVERIFY(server.comeBack());
-        app().onNetworkChange();
-        awaitConnection(Status::Up);
-    }
-
     void sendOrder(int deliverySystem)
     {
         putInBasket("borscht");

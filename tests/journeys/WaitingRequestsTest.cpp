@@ -24,20 +24,6 @@ void startSignedIn(Journey &guest)
     guest.awaitAnswer("GetCustomerDataByPhone");
 }
 
-void goOffline(Journey &guest)
-{
-    guest.server.goAway();
-    guest.app().onNetworkChange();
-    guest.awaitConnection(Status::Down);
-}
-
-void goOnline(Journey &guest)
-{
-    QVERIFY(guest.server.comeBack());
-    guest.app().onNetworkChange();
-    guest.awaitConnection(Status::Up);
-}
-
 void awaitWaiting(Journey &guest, Waiting reason, int count)
 {
     guest.waitFor([&] { return guest.app().services().registry.waiting(reason).size() == count; }, "requests to wait");
@@ -110,7 +96,7 @@ private Q_SLOTS:
     {
         Journey guest;
         startSignedIn(guest);
-        goOffline(guest);
+        guest.goOffline();
         guest.see("RootMessenger", guest.textOf("RootMessenger.text.disconnected"));
         guest.tap("RootMessenger/close");
 
@@ -126,7 +112,7 @@ private Q_SLOTS:
 
         guest.platform.clock.time = guest.platform.clock.time.addSecs(60);
         guest.server.clearRequests();
-        goOnline(guest);
+        guest.goOnline();
         guest.see("RootMessenger", guest.textOf("RootMessenger.text.connected"));
         guest.awaitAnswer("GetAddresses");
         guest.awaitAnswer("GetDiscount");
@@ -141,7 +127,7 @@ private Q_SLOTS:
     {
         Journey guest;
         startOnline(guest);
-        goOffline(guest);
+        guest.goOffline();
         for (const char *dish : {"borscht", "kvass"}) {
             guest.putInBasket(dish);
             sendOrder(guest);
@@ -151,7 +137,7 @@ private Q_SLOTS:
 
         // Sending once more while the waiting order is on its way must not place a second one.
         guest.server.faults().once("CreateOrder", Fault::hold());
-        goOnline(guest);
+        guest.goOnline();
         guest.awaitRequest("CreateOrder");
         sendOrder(guest);
         guest.see("RootBusy");
@@ -303,7 +289,7 @@ private Q_SLOTS:
         reason == Waiting::ForRefresh ? startSignedIn(guest) : startOnline(guest);
         offerCash(guest);
         if (reason == Waiting::ForInternet) {
-            goOffline(guest);
+            guest.goOffline();
         } else {
             guest.server.auth().expireTokens();
             guest.server.faults().once("RefreshToken", Fault::hold());
@@ -316,7 +302,7 @@ private Q_SLOTS:
         QCOMPARE(guest.screens().RootBusy.frameData().mUid, mUid);
 
         if (reason == Waiting::ForInternet) {
-            goOnline(guest);
+            guest.goOnline();
         } else {
             guest.waitFor([&] { return guest.server.faults().heldCount("RefreshToken") == 1; }, "the held refresh");
             guest.server.faults().release();

@@ -72,21 +72,6 @@ struct Guest : Journey {
         QCOMPARE(resultMenu("RootButtonsMenu.text.couldntPay"), "repeat money cancel");
     }
 
-    void goOffline()
-    {
-        server.goAway();
-        app().onNetworkChange();
-        awaitConnection(Connectivity::Status::Down);
-        tap("RootMessenger/close");
-    }
-
-    void goOnline()
-    {
-        QVERIFY(server.comeBack());
-        app().onNetworkChange();
-        awaitConnection(Connectivity::Status::Up);
-    }
-
     Order order() { return server.orders().placed().value(0); }
 };
 
@@ -394,6 +379,7 @@ private Q_SLOTS:
         Guest guest;
         guest.getDeclined();
         guest.goOffline();
+        guest.tap("RootMessenger/close");
         guest.tap("RootPay/" + step);
         guest.waitFor([&] { return guest.app().services().registry.waiting(Waiting::ForInternet).size() == 1; },
                       method + " to wait for the connection");

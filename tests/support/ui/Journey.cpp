@@ -79,6 +79,20 @@ void Journey::awaitConnection(Connectivity::Status status, Caller caller)
     waitFor([&] { return app().services().connectivity.status() == status; }, "the probe's report", caller);
 }
 
+void Journey::goOffline(Caller caller)
+{
+    server.goAway();
+    app().onNetworkChange();
+    awaitConnection(Connectivity::Status::Down, caller);
+}
+
+void Journey::goOnline(Caller caller)
+{
+    QVERIFY2(server.comeBack(), "The demo server cannot listen again");
+    app().onNetworkChange();
+    awaitConnection(Connectivity::Status::Up, caller);
+}
+
 void Journey::putInBasket(const QString &dishId, int count)
 {
     const ElementObject *dish = stores().place.getItem(dishId);

@@ -39,6 +39,10 @@ public:
     void awaitAnswer(const QString &method, Caller caller = {});
     /// Waits until the app's probes have found the connection so.
     void awaitConnection(Connectivity::Status status, Caller caller = {});
+    /// The server goes away, and the app's next probe finds the connection down.
+    void goOffline(Caller caller = {});
+    /// The server comes back, and the app's next probe finds the connection up.
+    void goOnline(Caller caller = {});
 
     // Short cuts past what other journeys walk through tap by tap.
     void putInBasket(const QString &dishId, int count = 1);
