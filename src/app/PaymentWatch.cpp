@@ -11,11 +11,10 @@ PaymentWatch::PaymentWatch(const RequestRegistry &registry, PayFrame &page)
 
 void PaymentWatch::update()
 {
-    // Each of them ends in the page's next outcome, or leads away from the page. One that waits for the connection or
-    // a token is under way all the same.
-    const auto isAboutPayment = [](const RequestRegistry::Entry &entry) {
-        const QString &method = entry.request.method;
-        return method == u"GetPaymentInfo" || method == u"GetPaymentForm" || method == u"ChangePaySystem";
+    // Each request about the payment of the order that the guest holds ends in the page's next outcome, or leads away
+    // from the page. One that waits for the connection or a token is under way all the same.
+    const auto isAboutPayment = [this](const RequestRegistry::Entry &entry) {
+        return entry.request.origin.order != 0 && m_registry.stillStands(entry.request.origin);
     };
     const RequestRegistry::Entry *offline = m_registry.findIf([&](const RequestRegistry::Entry &entry) {
         return isAboutPayment(entry) && entry.respond.comment == RequestRegistry::Waiting::ForInternet;

@@ -180,11 +180,9 @@ void SignInAnswers::dropWaitingRequests()
         if (const RequestRegistry::Entry *entry = registry.find(mUid)) {
             const ApiClientEvent event{.mUid = mUid, .request = entry->request};
             registry.cancel(mUid);
-            // It has no answer of its own to close its wait box, which a second press may have brought back.
-            if (BusyFrame &waitBox = m_screens.RootBusy; waitBox.isVisible() && waitBox.frameData().mUid == mUid) {
-                VisualManager::hideElement(waitBox);
-            }
             m_handler.giveUp(event);
         }
     }
+    // They have no answers of their own to close a wait box that a second press may have brought back.
+    m_services.requests.closeDroppedWaitBox();
 }

@@ -66,6 +66,9 @@ public:
     void getPaymentForm();
     void sendOrderReview(const ReviewObject &review);
 
+    /// Closes the wait box once its request has been dropped: nothing is left to wait for.
+    void closeDroppedWaitBox();
+
     // Push
     void saveUserToken();
     /// The one request that is not sent at once; returns its id.
@@ -81,8 +84,6 @@ private:
                  const QString &frame = {});
     void sendAndWait(const RequestObject &request, Signing signing);
     void showWaitBox(const QString &what, const QString &mUid);
-    /// Once its request has been dropped, nothing is left to wait for.
-    void closeDroppedWaitBox();
     /// Shows the wait box again for the request of this method that is still out or waits to be sent again, if
     /// there is one.
     bool waitAgainFor(const QString &method, const QString &what);
