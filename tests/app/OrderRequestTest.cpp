@@ -2,6 +2,8 @@
 
 #include "VenueStores.h"
 #include "app/commands/SavedAddress.h"
+#include "tools/guest/Money.h"
+#include "views/checkout/OrderFrame.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -16,7 +18,8 @@ constexpr auto VENUE = R"({
     "currency": [{"code": "RUB"}],
     "settings": {"MODE_DRULIO_HALL_ORDER_DISCOUNT": "10", "MODE_DRULIO_HALL_ENABLE_SHORT_CHANGE": "Y"},
     "cities": [{"id": 1, "name": "city"}, {"id": 2, "name": "Село"}],
-    "areas": [{"id": 11, "cityId": 1, "name": "area"}],
+    "areas": [{"id": 11, "cityId": 1, "name": "area", "deliveryPrice": 150}, {"id": 12, "cityId": 1, "name": "ring",
+               "orderPrice": 300, "deliveryPrice": 150}],
     "streets": [{"id": "s1", "cityId": 1, "name": "street"}],
     "translates": {"ru_RU": {"city": "Город", "area": "Центр", "street": "Главная"}}
 })";
@@ -33,7 +36,6 @@ void fillIn(Stores &stores)
     User &user = stores.user;
     user.phone = "79990000010";
     user.deliverySystem = DeliverySystemObject::Courier;
-    user.deliveryPrice = 150;
     user.paySystem = PaySystemObject::Card;
     user.setAddress({stores.place.cities().first(), stores.place.areas().first(), stores.place.streets().first(), "5"});
 }
@@ -120,6 +122,40 @@ private Q_SLOTS:
             found[path] = value.isUndefined() ? QJsonValue() : value;
         }
         QCOMPARE(found, fields);
+    }
+
+    void theFormShowsWhatTheOrderCarries_data()
+    {
+        QTest::addColumn<double>("price");
+        QTest::addColumn<int>("area");
+        QTest::addColumn<QString>("sumToPay");
+        QTest::addColumn<double>("deliveryPrice");
+        QTest::newRow("a discount rounds once") << 199.95 << 0 << "329.96" << 150.0;
+        QTest::newRow("free on the rounded sum") << 333.33 << 1 << "300" << 0.0;
+    }
+
+    /// 10 % off the price, by courier to an area that charges 150, or nothing from 300.
+    void theFormShowsWhatTheOrderCarries()
+    {
+        QFETCH(double, price);
+        QFETCH(int, area);
+        QFETCH(QString, sumToPay);
+        QFETCH(double, deliveryPrice);
+        VenueStores venue(VENUE);
+        Stores &stores = venue.stores;
+        fillIn(stores);
+        stores.basket.clear();
+        stores.basket.addElement({.id = "dish", .price = price});
+        stores.user.region = stores.place.areas().at(area);
+        MainEventDispatcher dispatcher;
+        const OrderFrame form(dispatcher, stores.place, stores.translates, stores.basket, stores.user);
+        const QJsonObject order = OrderRequest::createOrderObject(stores);
+
+        QCOMPARE(form.sums().fullPrice, sumToPay);
+        QCOMPARE(order["order"]["appSumToPay"], sumToPay);
+        QCOMPARE(order["deliveryService"]["deliveryPrice"].toDouble(), deliveryPrice);
+        QCOMPARE(form.sums().deliveryPrice,
+                 deliveryPrice > 0 ? Money::shortest(deliveryPrice) : "RootOrder.label.text.deliveryPrice.free");
     }
 
     void anAddressSavedWithAnOrderIsFoundAgain()

@@ -389,6 +389,81 @@ private Q_SLOTS:
         QCOMPARE(guest.ordered("client"), guest.server.requests("CreateOrder").value(0).data["client"].toObject());
     }
 
+    void repeatsARefusedOrderAsTheBasketNowStands_data()
+    {
+        QTest::addColumn<int>("area");
+        QTest::addColumn<int>("borschts"); // With a kvass beside them.
+        QTest::addColumn<QStringList>("meanwhile"); // Taps on the basket page, or the time of day, while refused.
+        QTest::addColumn<QString>("answer"); // To what Repeat asks first, if anything.
+        QTest::addColumn<QString>("sumToPay"); // Of the second order; none for none.
+        QTest::addColumn<double>("deliveryPrice");
+        const QString none;
+        const auto inBasket = [](const char *tap) { return QStringList{"back", QString("RootBasket/line:") + tap}; };
+        QTest::newRow("below free delivery") << 0 << 2 << inBasket("borscht/minus") << "RootButtonsMenu/SEND_AN_ORDER"
+                                             << "730" << 150.0;
+        QTest::newRow("up to free delivery") << 1 << 2 << inBasket("borscht/plus") << none << "1420" << 0.0;
+        QTest::newRow("a line at 0") << 0 << 2 << inBasket("kvass/minus") << none << "840" << 0.0;
+        QTest::newRow("below the least order")
+            << 3 << 4 << inBasket("borscht/minus") << "RootButtonsMenu/CLOSE" << none << 0.0;
+        QTest::newRow("closed meanwhile")
+            << 0 << 2 << QStringList{"back", "08:00"} << "RootAlert/button2" << none << 0.0;
+        // The form comes back to say what is missing.
+        QTest::newRow("pick-up without a point")
+            << 0 << 2 << QStringList{"RootOrder/delivery:2", "back"} << none << none << 0.0;
+    }
+
+    /// The guest stops waiting for an order, changes the basket, and repeats the order when it is refused.
+    void repeatsARefusedOrderAsTheBasketNowStands()
+    {
+        QFETCH(int, area);
+        QFETCH(int, borschts);
+        QFETCH(QStringList, meanwhile);
+        QFETCH(QString, answer);
+        QFETCH(QString, sumToPay);
+        Guest guest;
+        guest.server.faults().once("CreateOrder", Fault::refuse("dgs_501").held());
+        guest.start();
+        guest.putInBasket("borscht", borschts);
+        guest.putInBasket("kvass");
+        guest.tap("RootHeader/basket");
+        guest.tap("RootBasket/checkout");
+        guest.fillIn(area);
+        guest.tap("RootOrder/send");
+        guest.awaitRequest("CreateOrder");
+        guest.tap("RootBusy/cancel");
+        for (const QString &step : meanwhile) {
+            if (const QTime time = QTime::fromString(step, "hh:mm"); time.isValid()) {
+                guest.platform.clock.time.setTime(time);
+            } else if (step == u"back") {
+                guest.back();
+            } else {
+                guest.tap(step);
+            }
+        }
+
+        guest.server.faults().release();
+        guest.tap("RootButtonsMenu/SEND_REQUEST_AGAIN");
+        if (!answer.isEmpty()) {
+            guest.tap(answer);
+        }
+        if (sumToPay.isEmpty()) {
+            if (answer.isEmpty()) {
+                guest.see("RootMessenger/message", guest.textOf("RootMessenger.text.emptyFields"));
+                QCOMPARE(guest.outlined(), QStringList({"point", "time"}));
+            }
+            guest.seeNo("RootBusy");
+            QCOMPARE(guest.server.count("CreateOrder"), 1);
+            return;
+        }
+        guest.seeAccepted();
+        QCOMPARE(guest.server.count("CreateOrder"), 2);
+        QCOMPARE(guest.ordered("order")["appSumToPay"], sumToPay);
+        QTEST(guest.ordered("deliveryService")["deliveryPrice"].toDouble(), "deliveryPrice");
+        for (const QJsonValue product : guest.server.last("CreateOrder").data["products"].toArray()) {
+            QVERIFY(product["amount"].toInt() >= 1);
+        }
+    }
+
     void staysUsableAboveASoftKeyboard()
     {
         Guest guest;

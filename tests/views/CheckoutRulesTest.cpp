@@ -1,16 +1,16 @@
 #include "support/LoadedVenue.h"
 #include "tools/guest/BasketData.h"
+#include "tools/guest/OrderCheck.h"
 #include "tools/guest/User.h"
-#include "views/checkout/DeliveryTerms.h"
-#include "views/checkout/OrderCheck.h"
 #include "views/checkout/OrderFrame.h"
 #include "views/checkout/StreetIndex.h"
 
 #include <QTest>
 
-using PriceRow = DeliveryTerms::PriceRow;
-using MinimumRow = DeliveryTerms::MinimumRow;
+using PriceRow = OrderCost::DeliveryRow;
+using MinimumRow = OrderCost::MinimumRow;
 using Verdict = OrderCheck::Verdict;
+using Entry = OrderCheck::Entry;
 
 namespace {
 
@@ -67,38 +67,47 @@ private Q_SLOTS:
         using Area = std::optional<AreaObject>;
         QTest::addColumn<CityObject>("city");
         QTest::addColumn<Area>("area");
-        QTest::addColumn<double>("goods");
-        QTest::addColumn<DeliveryTerms>("expected");
+        QTest::addColumn<qint64>("goods"); // In kopecks, as all sums below.
+        QTest::addColumn<OrderCost>("expected");
         const auto city = [](double minimum, double price) { return CityObject{{}, "city", minimum, price}; };
         const auto area = [](double minimum, double price) { return Area({{}, {}, "area", minimum, price}); };
+        const auto terms = [](qint64 minimum, qint64 price, PriceRow priceRow, MinimumRow minimumRow = {}) {
+            return OrderCost{
+                .minOrderPrice = minimum, .deliveryPrice = price, .deliveryRow = priceRow, .minimumRow = minimumRow};
+        };
 
-        QTest::newRow("below free delivery")
-            << city(5000, 900) << area(1000, 200) << 999.99
-            << DeliveryTerms{1000, 200, PriceRow::Charged, MinimumRow::ForFreeDelivery};
-        QTest::newRow("just free") << city(0, 0) << area(1000, 200) << 1000.0 << DeliveryTerms{1000, 0, PriceRow::Free};
-        QTest::newRow("below the minimum") << city(0, 0) << area(1500, 0) << 1000.0
-                                           << DeliveryTerms{1500, 0, PriceRow::Hidden, MinimumRow::ForDelivery};
-        QTest::newRow("minimum met") << city(0, 0) << area(1500, 0) << 1500.0 << DeliveryTerms{1500, 0, PriceRow::Free};
-        QTest::newRow("the city fills in") << city(700, 90) << area(0, 0) << 100.0
-                                           << DeliveryTerms{700, 90, PriceRow::Charged, MinimumRow::ForFreeDelivery};
+        QTest::newRow("below free delivery") << city(5000, 900) << area(1000, 200) << qint64(99'999)
+                                             << terms(100'000, 20'000, PriceRow::Charged, MinimumRow::ForFreeDelivery);
+        QTest::newRow("just free") << city(0, 0) << area(1000, 200) << qint64(100'000)
+                                   << terms(100'000, 0, PriceRow::Free);
+        QTest::newRow("below the minimum") << city(0, 0) << area(1500, 0) << qint64(100'000)
+                                           << terms(150'000, 0, PriceRow::Hidden, MinimumRow::ForDelivery);
+        QTest::newRow("minimum met") << city(0, 0) << area(1500, 0) << qint64(150'000)
+                                     << terms(150'000, 0, PriceRow::Free);
+        QTest::newRow("the city fills in") << city(700, 90) << area(0, 0) << qint64(10'000)
+                                           << terms(70'000, 9'000, PriceRow::Charged, MinimumRow::ForFreeDelivery);
         QTest::newRow("the area has no minimum")
-            << city(700, 90) << area(-1, 0) << 800.0 << DeliveryTerms{-1, 90, PriceRow::Charged};
-        QTest::newRow("no area chosen") << city(700, 90) << Area(AreaObject()) << 100.0 << DeliveryTerms{};
+            << city(700, 90) << area(-1, 0) << qint64(80'000) << terms(-100, 9'000, PriceRow::Charged);
+        QTest::newRow("no area chosen") << city(700, 90) << Area(AreaObject()) << qint64(10'000)
+                                        << terms(0, 0, PriceRow::Hidden);
         QTest::newRow("city without areas")
-            << city(0, 200) << Area() << 9000.0 << DeliveryTerms{0, 200, PriceRow::Charged};
-        QTest::newRow("a price below zero") << city(0, -50) << Area() << 100.0 << DeliveryTerms{};
+            << city(0, 200) << Area() << qint64(900'000) << terms(0, 20'000, PriceRow::Charged);
+        QTest::newRow("a price below zero")
+            << city(0, -50) << Area() << qint64(10'000) << terms(0, 0, PriceRow::Hidden);
+        QTest::newRow("a price in kopecks")
+            << city(0, 99.5) << Area() << qint64(10'000) << terms(0, 9'950, PriceRow::Charged);
     }
 
     void deliveryTerms()
     {
         QFETCH(CityObject, city);
         QFETCH(std::optional<AreaObject>, area);
-        QFETCH(double, goods);
-        QFETCH(DeliveryTerms, expected);
-        const auto terms = DeliveryTerms::of(city, area ? &*area : nullptr, goods);
-        QCOMPARE(terms.minimum, expected.minimum);
-        QCOMPARE(terms.price, expected.price);
-        QCOMPARE(terms.priceRow, expected.priceRow);
+        QFETCH(qint64, goods);
+        QFETCH(OrderCost, expected);
+        const auto terms = OrderCost::delivery(city, area ? &*area : nullptr, goods);
+        QCOMPARE(terms.minOrderPrice, expected.minOrderPrice);
+        QCOMPARE(terms.deliveryPrice, expected.deliveryPrice);
+        QCOMPARE(terms.deliveryRow, expected.deliveryRow);
         QCOMPARE(terms.minimumRow, expected.minimumRow);
     }
 
@@ -106,16 +115,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<OrderCheck>("check");
         QTest::addColumn<Verdict>("verdict");
-        // Units, phone, fields, pay system, delivery system, sum to pay, minimum, delivery price.
-        QTest::newRow("basket first") << OrderCheck{0, false, false, 0, 1, 0, 900, 0} << Verdict::EmptyBasket;
-        QTest::newRow("then the phone") << OrderCheck{1, false, false, 0, 1, 500, 900, 0} << Verdict::NoPhone;
-        QTest::newRow("then the fields") << OrderCheck{1, true, false, 0, 1, 500, 900, 0} << Verdict::EmptyFields;
-        QTest::newRow("then the payment") << OrderCheck{1, true, true, 0, 1, 500, 900, 0} << Verdict::NoPaySystem;
-        QTest::newRow("no delivery") << OrderCheck{1, true, true, 1, 0, 500, -1, 0} << Verdict::NoDeliverySystem;
-        QTest::newRow("below the minimum") << OrderCheck{1, true, true, 1, 1, 500, 900, 0} << Verdict::BelowMinimum;
-        QTest::newRow("below free") << OrderCheck{1, true, true, 1, 1, 900, 1000, 200} << Verdict::BelowFreeDelivery;
-        QTest::newRow("delivery makes it up") << OrderCheck{1, true, true, 1, 1, 1000, 1000, 200} << Verdict::Send;
-        QTest::newRow("pick-up") << OrderCheck{1, true, true, 2, 2, 500, 900, 0} << Verdict::Send;
+        const auto courier = [](qint64 sumToPay, qint64 minimum, qint64 price) {
+            return OrderCost{.byCourier = true, .minOrderPrice = minimum, .deliveryPrice = price, .sumToPay = sumToPay};
+        };
+        const QList<Entry> name{Entry::Name};
+        // Units, phone, missing entries, pay system, delivery system, cost.
+        QTest::newRow("basket first") << OrderCheck{0, false, name, 0, 1, courier(0, 900, 0)} << Verdict::EmptyBasket;
+        QTest::newRow("then the phone") << OrderCheck{1, false, name, 0, 1, courier(500, 900, 0)} << Verdict::NoPhone;
+        QTest::newRow("then the fields") << OrderCheck{1, true, name, 0, 1, courier(500, 900, 0)}
+                                         << Verdict::EmptyFields;
+        QTest::newRow("then the payment")
+            << OrderCheck{1, true, {}, 0, 1, courier(500, 900, 0)} << Verdict::NoPaySystem;
+        QTest::newRow("no delivery") << OrderCheck{1, true, {}, 1, 0, {}} << Verdict::NoDeliverySystem;
+        QTest::newRow("below the minimum")
+            << OrderCheck{1, true, {}, 1, 1, courier(500, 900, 0)} << Verdict::BelowMinimum;
+        QTest::newRow("below free") << OrderCheck{1, true, {}, 1, 1, courier(900, 1000, 200)}
+                                    << Verdict::BelowFreeDelivery;
+        QTest::newRow("delivery makes it up")
+            << OrderCheck{1, true, {}, 1, 1, courier(1000, 1000, 200)} << Verdict::Send;
+        QTest::newRow("pick-up") << OrderCheck{1, true, {}, 2, 2, {.sumToPay = 500}} << Verdict::Send;
     }
 
     void sendButton()
@@ -129,7 +147,9 @@ private Q_SLOTS:
         Form form(R"({"deliveriesData": [{"id": 1}], "settings": {
             "MODE_DRULIO_HALL_REQUIRED_INPUT_HOUSE": "N", "MODE_DRULIO_HALL_REQUIRED_INPUT_ENTRANCE": "Y",
             "MODE_DRULIO_HALL_ENABLE_FLOOR": "Y", "MODE_DRULIO_HALL_REQUIRED_INPUT_FLOOR": "Y"}})");
-        QCOMPARE(form.fields.missing(), QList({&form.fields.streetInput, &form.fields.floorInput}));
+        const OrderCheck check = OrderCheck::of(form.basket, form.user, form.place);
+        QCOMPARE(check.missing, QList({Entry::Street, Entry::Floor}));
+        QCOMPARE(form.fields.fieldsOf(check.missing), QList({&form.fields.streetInput, &form.fields.floorInput}));
 
         type(form.fields.streetInput, "Лесная");
         type(form.fields.floorInput, "2");

@@ -3,6 +3,7 @@
 #include "app/Services.h"
 #include "tools/Stores.h"
 #include "tools/guest/Money.h"
+#include "tools/guest/OrderCheck.h"
 #include "views/Screens.h"
 
 OrderCommands::OrderCommands(const Context &context, CommandHandler &handler)
@@ -28,7 +29,7 @@ OrderCommands::OrderCommands(const Context &context, CommandHandler &handler)
         handler.on(mType, "BACK_TO_MENU", [this] { m_services.navigator.goToMenu(); });
         handler.on<QString>(mType, "SEND_REQUEST_AGAIN", [this](const QString &method) {
             if (method == u"CreateOrder") {
-                m_services.requests.apiCreateOrder();
+                repeatOrder();
             } else if (method == u"GetPaymentInfo") {
                 m_services.requests.getPaymentInfo();
             }
@@ -49,6 +50,39 @@ void OrderCommands::sendAnOrder()
     } else {
         askWhileClosed();
     }
+}
+
+void OrderCommands::repeatOrder()
+{
+    // Built anew from the basket and the entries as they are now, so it takes their sums and their checks.
+    const OrderCheck check = OrderCheck::of(m_stores.basket, m_stores.user, m_stores.place);
+    switch (check.verdict()) {
+    case OrderCheck::Verdict::Send:
+        sendAnOrder();
+        return;
+    case OrderCheck::Verdict::BelowMinimum:
+        showShortfall(Shortfall::NoDelivery);
+        return;
+    case OrderCheck::Verdict::BelowFreeDelivery:
+        showShortfall(Shortfall::PaidDelivery);
+        return;
+    case OrderCheck::Verdict::NoDeliverySystem:
+        return;
+    case OrderCheck::Verdict::EmptyBasket:
+        m_services.prompts.toast("RootMessenger.text.emptyBasket");
+        return;
+    case OrderCheck::Verdict::NoPhone:
+    case OrderCheck::Verdict::EmptyFields:
+    case OrderCheck::Verdict::NoPaySystem:
+        break;
+    }
+    // The form tells what is missing, and outlines it.
+    OrderFrame &form = m_screens.RootOrder;
+    if (!m_services.pages.isCurrent(form)) {
+        m_services.pages.removeAll(form);
+        m_services.dispatcher.dispatch("ROOT_BASKET", "CHECKOUT");
+    }
+    form.send();
 }
 
 void OrderCommands::placeOrder()
@@ -80,12 +114,12 @@ void OrderCommands::showShortfall(Shortfall kind)
                                                        : "RootButtonsMenu.text.notEnoughForDelivery");
     if (Translates::holds(text, {"MIN_ORDER_PRICE", "SHORT_FALL"})
         && (!paid || Translates::holds(text, {"DELIVERY_PRICE"}))) {
-        const double minimum = m_stores.user.minOrderPrice();
-        const double missing = minimum - m_stores.user.discountedBasketPrice();
-        text = Translates::fill(text,
-                                {{"MIN_ORDER_PRICE", Money::shortest(minimum)},
-                                 {"SHORT_FALL", Money::withTwoDecimals(missing)},
-                                 {"DELIVERY_PRICE", Money::shortest(m_stores.user.deliveryPrice)}});
+        const OrderCost cost = m_stores.user.orderCost();
+        text = Translates::fill(
+            text,
+            {{"MIN_ORDER_PRICE", Money::shortest(Money::roubles(cost.minOrderPrice))},
+             {"SHORT_FALL", Money::withTwoDecimals(Money::roubles(cost.minOrderPrice - cost.discountedPrice))},
+             {"DELIVERY_PRICE", Money::shortest(Money::roubles(cost.deliveryPrice))}});
         text.replace("[%CURRENCY%]", m_stores.place.currency());
     }
 

@@ -13,6 +13,8 @@ private:
     enum class Shortfall { NoDelivery, PaidDelivery };
 
     void sendAnOrder();
+    /// The repeat of a refused order.
+    void repeatOrder();
     void placeOrder();
     void askWhileClosed();
     void showShortfall(Shortfall kind);

@@ -19,18 +19,14 @@ QJsonObject streetAndHouse(const Stores &stores)
     };
 }
 
-QJsonObject order(const Stores &stores)
+QJsonObject order(const Stores &stores, const OrderCost &cost)
 {
-    const User &user = stores.user;
-    // One reading of the discount for the percent and the sums alike.
-    const int discount = user.myDiscount();
-    const double goods = stores.basket.discountedPrice(discount);
     return {
         {"currency", stores.place.currencyCode()},
-        {"appPriceWODiscount", Money::withTwoDecimals(stores.basket.price())},
-        {"appPaymentAmount", Money::withTwoDecimals(goods)},
-        {"discount", discount},
-        {"appSumToPay", Money::toPrice(user.byCourier() ? goods + user.deliveryPrice : goods)},
+        {"appPriceWODiscount", Money::withTwoDecimals(Money::roubles(cost.price))},
+        {"appPaymentAmount", Money::withTwoDecimals(Money::roubles(cost.discountedPrice))},
+        {"discount", cost.discount},
+        {"appSumToPay", Money::toPrice(Money::roubles(cost.sumToPay))},
     };
 }
 
@@ -66,10 +62,10 @@ QJsonObject client(const Stores &stores)
     return record;
 }
 
-QJsonObject deliveryService(const User &user)
+QJsonObject deliveryService(const User &user, const OrderCost &cost)
 {
     if (user.byCourier()) {
-        return {{"deliveryId", user.deliverySystem}, {"deliveryPrice", user.deliveryPrice}};
+        return {{"deliveryId", user.deliverySystem}, {"deliveryPrice", Money::roubles(cost.deliveryPrice)}};
     }
     return {
         {"deliveryId", user.deliverySystem},
@@ -94,16 +90,18 @@ QJsonObject params(const User &user, const PlaceData &place)
 
 QJsonObject OrderRequest::createOrderObject(const Stores &stores)
 {
+    // One reading of the sums for the order and its delivery alike, the same that the checkout form shows.
+    const OrderCost cost = stores.user.orderCost();
     return {
         {"appId", stores.settings.appId},
         {"appVersion", stores.settings.appVersion},
         {"dataVersion", stores.place.version()},
         {"accountId", stores.place.id()},
         {"deviceId", stores.device.id()},
-        {"order", order(stores)},
+        {"order", order(stores, cost)},
         {"products", products(stores.basket)},
         {"client", client(stores)},
-        {"deliveryService", deliveryService(stores.user)},
+        {"deliveryService", deliveryService(stores.user, cost)},
         {"params", params(stores.user, stores.place)},
         {"paySystem", QJsonObject{{"id", stores.user.paySystem}}},
     };

@@ -188,16 +188,14 @@ double BasketData::price() const
     return m_hundredths / 100.0;
 }
 
-double BasketData::discountedPrice(int percent) const
-{
-    // Whole numbers up to the one division, so that no binary noise gets in.
-    return m_hundredths * (100.0 - percent) / 10'000;
-}
-
 QList<OrderProductObject> BasketData::products() const
 {
     QList<OrderProductObject> products;
     for (const BasketLineObject &line : m_lines) {
+        // A line taken down to 0 waits on the basket page for the guest, who may add to it again; it is no product.
+        if (line.amount == 0) {
+            continue;
+        }
         const ElementObject *dish = m_place.getItem(line.id);
         products.append({
             .id = dish ? dish->id : Id{line.id},

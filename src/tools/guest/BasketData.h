@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/Basket.h"
+#include "tools/guest/Money.h"
 
 #include <QHash>
 #include <QObject>
@@ -44,9 +45,9 @@ public:
     int length() const;
     int totalAmount() const;
     double price() const;
-    /// The price less a discount in whole percent. The basket holds no discount of its own: the one in force is the
-    /// guest's, read where it is used (`User::discountedBasketPrice`), so that what is shown and what is charged agree.
-    double discountedPrice(int percent) const;
+    /// The price in kopecks. The basket holds no discount of its own: what the order costs is `OrderCost`'s.
+    Money::Kopecks kopecks() const { return m_hundredths; }
+    /// The lines that hold units, as the order carries them.
     QList<OrderProductObject> products() const;
     Contents dataForHistory() const { return {m_lines, m_modifiers}; }
 
@@ -64,5 +65,5 @@ private:
     QHash<LineKey, int> m_positions;
     QHash<LineKey, ModifierMapObject> m_modifiers;
     int m_amount = 0;
-    qint64 m_hundredths = 0;
+    Money::Kopecks m_hundredths = 0;
 };

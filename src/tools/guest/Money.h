@@ -2,8 +2,10 @@
 
 #include <QString>
 
-/// The ways in which a sum is written.
+/// Sums held in whole kopecks, and the ways in which a sum is written.
 namespace Money {
+
+using Kopecks = qint64;
 
 /// 100 or 99.90.
 QString toPrice(double value);
@@ -15,7 +17,12 @@ QString shortest(double value);
 QString withSign(const QString &sum, const QString &currency);
 /// `toPrice` with the currency sign.
 QString priceWithSign(double value, const QString &currency);
-qint64 toHundredths(double value);
+/// A price as the venue gives it, to the nearest kopeck.
+Kopecks toHundredths(double value);
+double roubles(Kopecks sum);
+/// The sum less a discount in whole percent, rounded to the nearest kopeck with a half going up. The one place where
+/// money is rounded, so that a sum is the same wherever it is shown or sent.
+Kopecks lessPercent(Kopecks sum, int percent);
 /// The price of several units, without binary noise.
 double times(double price, int units);
 

@@ -4,7 +4,6 @@
 #include "tools/venue/PlaceData.h"
 
 #include <algorithm>
-#include <cmath>
 
 User::User(const PlaceData &place, BasketData &basket)
     : m_place(place)
@@ -138,9 +137,9 @@ int User::myDiscount() const
     return std::max(pickUp ? deliveryDiscount : m_place.discount(), serverDiscountForMe());
 }
 
-double User::discountedBasketPrice() const
+OrderCost User::orderCost() const
 {
-    return m_basket.discountedPrice(myDiscount());
+    return OrderCost::of(m_basket, *this, m_place);
 }
 
 bool User::takeServerDiscount(const QString &number, int percent)
@@ -167,25 +166,4 @@ void User::outdateServerDiscounts()
     for (ServerDiscount &discount : m_serverDiscounts) {
         discount.current = false;
     }
-}
-
-double User::minOrderPrice() const
-{
-    return byCourier() ? m_minOrderPrice : -1;
-}
-
-void User::setMinOrderPrice(double price)
-{
-    m_minOrderPrice = price;
-}
-
-double User::sumToPay() const
-{
-    const double goods = discountedBasketPrice();
-    const bool freeDelivery = m_minOrderPrice > 0 && goods >= m_minOrderPrice;
-    if (!byCourier() || freeDelivery) {
-        return goods;
-    }
-    // A discounted sum has four decimals at most; anything beyond them is noise from the addition.
-    return std::round((goods + deliveryPrice) * 10'000) / 10'000;
 }

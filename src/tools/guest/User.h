@@ -5,6 +5,7 @@
 #include "models/SignIn.h"
 #include "models/UserSaveObject.h"
 #include "models/Venue.h"
+#include "tools/guest/OrderCost.h"
 
 #include <QHash>
 #include <QObject>
@@ -79,13 +80,8 @@ public:
     // The order being filled in
     /// The discount in force, in whole percent: the venue's, or the pick-up one, or the number's own when larger.
     int myDiscount() const;
-    /// The basket's price less `myDiscount`, as it stands at this moment.
-    double discountedBasketPrice() const;
-    /// The sum from which delivery is free; -1 unless the order goes by courier.
-    double minOrderPrice() const;
-    void setMinOrderPrice(double price);
-    /// The sum to pay, delivery included.
-    double sumToPay() const;
+    /// What the order costs as the basket and the choices below stand at this moment.
+    OrderCost orderCost() const;
     bool byCourier() const { return deliverySystem == DeliverySystemObject::Courier; }
 
     QString comment;
@@ -95,7 +91,6 @@ public:
     DeliveryPointObject deliveryPoint;
     QString deliveryTime;
     int deliveryDiscount = 0;
-    double deliveryPrice = 0;
     int paySystem = 0;
     int personAmount = 0; ///< Persons beyond the first.
     bool showedDiscontCardAlert = false;
@@ -129,7 +124,6 @@ private:
     BasketData &m_basket;
     bool m_authorized = false;
     QStringList m_favorites;
-    double m_minOrderPrice = 0;
     quint64 m_serials = 1; ///< The last serial given; the sign-in read from the file has 1.
     quint64 m_signIn = 1;
     SignIn m_newSignIn;

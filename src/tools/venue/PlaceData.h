@@ -83,6 +83,8 @@ public:
     /// An empty city id gives the areas of all cities.
     QList<AreaObject> areas(const QString &cityId = {}) const;
     bool checkAreasInCity(const QString &cityId) const;
+    /// Whether a delivery address names an area: the venue has cities, and this one has areas or is not chosen yet.
+    bool asksForArea(const QString &cityId) const;
     const AreaObject *getAreaById(const QString &id, const QString &cityId) const;
     QString getAreaIdByName(const QString &name, const QString &cityId) const;
     QList<StreetObject> streets(const QString &cityId = "ALL") const;

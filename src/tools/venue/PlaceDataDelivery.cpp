@@ -34,6 +34,11 @@ bool PlaceData::checkAreasInCity(const QString &cityId) const
     return m_areas.anyIn(cityId);
 }
 
+bool PlaceData::asksForArea(const QString &cityId) const
+{
+    return !cities().isEmpty() && (cityId.isEmpty() || checkAreasInCity(cityId));
+}
+
 const AreaObject *PlaceData::getAreaById(const QString &id, const QString &cityId) const
 {
     return m_areas.byId(id, cityId);

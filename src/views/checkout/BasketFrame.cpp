@@ -35,7 +35,7 @@ QString BasketFrame::discount() const
 
 QString BasketFrame::paySum() const
 {
-    return Money::priceWithSign(m_user.discountedBasketPrice(), m_place.currency());
+    return Money::priceWithSign(Money::roubles(m_user.orderCost().discountedPrice), m_place.currency());
 }
 
 bool BasketFrame::canCheckout() const

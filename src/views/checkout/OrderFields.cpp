@@ -60,7 +60,7 @@ void OrderFields::fillAddress()
 {
     const Id &city = m_user.city.id;
     townInput.setShown(m_place.cities().size() > 1);
-    areaInput.setShown(!m_place.cities().isEmpty() && (city.isEmpty() || m_place.checkAreasInCity(city)));
+    areaInput.setShown(m_place.asksForArea(city));
     streetInput.setClickable(!city.isEmpty() && m_place.checkStreetsInCity(city));
 
     townInput.setInput(m_translates.textOrSelf(m_user.city.name));
@@ -101,18 +101,19 @@ void OrderFields::dropFocus()
     }
 }
 
-QList<InputObject *> OrderFields::missing()
+QList<InputObject *> OrderFields::fieldsOf(const QList<OrderCheck::Entry> &entries)
 {
-    QList<InputObject *> fields{&fioInput};
-    if (m_user.byCourier()) {
-        fields += {&townInput, &areaInput, &streetInput, &houseInput, &entranceInput, &floorInput};
-    } else if (m_user.deliverySystem > 0) {
-        fields += {&pointInput, &timeInput};
+    using Entry = OrderCheck::Entry;
+    const QHash<Entry, InputObject *> fields{
+        {Entry::Name, &fioInput},      {Entry::City, &townInput},   {Entry::Area, &areaInput},
+        {Entry::Street, &streetInput}, {Entry::House, &houseInput}, {Entry::Entrance, &entranceInput},
+        {Entry::Floor, &floorInput},   {Entry::Point, &pointInput}, {Entry::Time, &timeInput},
+    };
+    QList<InputObject *> found;
+    for (Entry entry : entries) {
+        found.append(fields.value(entry));
     }
-    fields.removeIf([](const InputObject *field) {
-        return !field->isShown() || !field->isNecessary() || !field->input().isEmpty();
-    });
-    return fields;
+    return found;
 }
 
 QList<InputObject *> OrderFields::all()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/common/InputObject.h"
+#include "tools/guest/OrderCheck.h"
 
 class PlaceData;
 class Translates;
@@ -40,8 +41,8 @@ public:
     void saveStreet();
     void dropFocus();
 
-    /// The required fields other than the phone that are still empty, from the top down.
-    QList<InputObject *> missing();
+    /// The fields of these entries, to be outlined.
+    QList<InputObject *> fieldsOf(const QList<OrderCheck::Entry> &entries);
 
     InputObject phoneInput{"RootOrder.input.title.phone",
                            {.maxChars = 11, .restrict = "0-9", .numeric = true, .mask = InputObject::Mask::Phone}};

@@ -5,21 +5,19 @@
 #include "tools/guest/User.h"
 #include "tools/storage/PictureCache.h"
 #include "tools/venue/PlaceData.h"
-#include "views/checkout/DeliveryTerms.h"
-#include "views/checkout/OrderCheck.h"
 
 namespace {
 
 constexpr int PHONE_DIGITS = 11;
 
-QString deliveryText(const DeliveryTerms &terms, const QString &currency)
+QString deliveryText(const OrderCost &cost, const QString &currency)
 {
-    switch (terms.priceRow) {
-    case DeliveryTerms::PriceRow::Charged:
-        return Money::withSign(Money::shortest(terms.price), currency);
-    case DeliveryTerms::PriceRow::Free:
+    switch (cost.deliveryRow) {
+    case OrderCost::DeliveryRow::Charged:
+        return Money::withSign(Money::shortest(Money::roubles(cost.deliveryPrice)), currency);
+    case OrderCost::DeliveryRow::Free:
         return "RootOrder.label.text.deliveryPrice.free";
-    case DeliveryTerms::PriceRow::Hidden:
+    case OrderCost::DeliveryRow::Hidden:
         break;
     }
     return {};
@@ -142,29 +140,29 @@ void OrderFrame::saveInputData()
     }
 }
 
-void OrderFrame::checkSum()
+OrderSums OrderFrame::sums() const
 {
-    const bool byCourier = m_user.byCourier();
-    const AreaObject *area = m_fields.areaInput.isShown() ? &m_user.region : nullptr;
-    const auto terms =
-        byCourier ? DeliveryTerms::of(m_user.city, area, m_user.discountedBasketPrice()) : DeliveryTerms();
-    m_user.setMinOrderPrice(terms.minimum);
-    m_user.deliveryPrice = terms.price;
-
+    const OrderCost cost = m_user.orderCost();
     const QString currency = m_place.currency();
-    m_sums = {
-        .basketPrice = Money::priceWithSign(m_basket.price(), currency),
-        .discountPrice = m_user.myDiscount() > 0 ? QString::number(m_user.myDiscount()) + " %" : QString(),
-        .deliveryPrice = byCourier && m_place.deliveryPriceByManager() ? "RootOrder.label.text.deliveryPrice.manager"
-                                                                       : deliveryText(terms, currency),
-        .fullPrice = Money::priceWithSign(m_user.sumToPay(), currency),
+    OrderSums sums{
+        .basketPrice = Money::priceWithSign(Money::roubles(cost.price), currency),
+        .discountPrice = cost.discount > 0 ? QString::number(cost.discount) + " %" : QString(),
+        .deliveryPrice = cost.byCourier && m_place.deliveryPriceByManager()
+            ? "RootOrder.label.text.deliveryPrice.manager"
+            : deliveryText(cost, currency),
+        .fullPrice = Money::priceWithSign(Money::roubles(cost.sumToPay), currency),
     };
-    if (terms.minimumRow != DeliveryTerms::MinimumRow::Hidden) {
-        m_sums.minPrice = Money::withSign(Money::shortest(terms.minimum), currency);
-        m_sums.minPriceTitle = terms.minimumRow == DeliveryTerms::MinimumRow::ForFreeDelivery
+    if (cost.minimumRow != OrderCost::MinimumRow::Hidden) {
+        sums.minPrice = Money::withSign(Money::shortest(Money::roubles(cost.minOrderPrice)), currency);
+        sums.minPriceTitle = cost.minimumRow == OrderCost::MinimumRow::ForFreeDelivery
             ? "RootOrder.label.title.minPrice.forFreeDelivery"
             : "RootOrder.label.minPrice.title";
     }
+    return sums;
+}
+
+void OrderFrame::checkSum()
+{
     Q_EMIT changed();
 }
 
@@ -212,17 +210,7 @@ void OrderFrame::send()
     m_fields.dropFocus();
     saveInputData();
 
-    const QList<InputObject *> missing = m_fields.missing();
-    const OrderCheck check{
-        .units = m_basket.totalAmount(),
-        .hasPhone = !m_fields.phoneInput.input().isEmpty(),
-        .hasRequiredFields = missing.isEmpty(),
-        .paySystem = m_user.paySystem,
-        .deliverySystem = m_user.deliverySystem,
-        .sumToPay = m_user.sumToPay(),
-        .minOrderPrice = m_user.minOrderPrice(),
-        .deliveryPrice = m_user.deliveryPrice,
-    };
+    const OrderCheck check = OrderCheck::of(m_basket, m_user, m_place);
     switch (check.verdict()) {
     case OrderCheck::Verdict::EmptyBasket:
         refuse({}, "RootMessenger.text.emptyBasket");
@@ -233,7 +221,7 @@ void OrderFrame::send()
                    + m_translates.hashToText("RootMessenger.text.wrongPhone"));
         break;
     case OrderCheck::Verdict::EmptyFields:
-        refuse(missing, "RootMessenger.text.emptyFields");
+        refuse(m_fields.fieldsOf(check.missing), "RootMessenger.text.emptyFields");
         break;
     case OrderCheck::Verdict::NoPaySystem:
         Q_EMIT payChoiceRequested();

@@ -46,13 +46,14 @@ public:
     bool isPersonsShown() const;
     bool isAdditionShown() const;
     bool isDeafShown() const;
-    OrderSums sums() const { return m_sums; }
+    /// The price rows, read from what the order costs now.
+    OrderSums sums() const;
 
     void fillAddress();
     void fillPoint();
     void checkAddressButton();
     void saveInputData();
-    /// Works out the price rows, and fixes the discount, the minimum and the delivery price that the order carries.
+    /// Redraws the price rows.
     void checkSum();
 
     double verticalScrollPosition() const { return m_scrollPosition; }
@@ -88,6 +89,5 @@ private:
     OrderFields m_fields;
     RecordModel m_deliveryRows;
     RecordModel m_payRows;
-    OrderSums m_sums;
     double m_scrollPosition = 0;
 };

@@ -15,6 +15,7 @@ void ButtonsMenuFrame::setFrameData(const ButtonsMenuObject &data)
 {
     m_frameData = data;
     m_buttons.reset(data.buttons.size());
+    ++m_openings;
     Q_EMIT changed();
     setVisible(true);
 }
@@ -23,8 +24,11 @@ void ButtonsMenuFrame::press(int row)
 {
     if (row >= 0 && row < m_buttons.count()) {
         const MenuButtonObject button = m_frameData.buttons[row];
+        const int opening = m_openings;
         dispatch("ROOT_BUTTONS_MENU", button.operation, button.data);
-        setVisible(false);
+        if (m_openings == opening) {
+            setVisible(false);
+        }
     }
 }
 

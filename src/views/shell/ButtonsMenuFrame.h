@@ -34,5 +34,6 @@ private:
     void frameHide() override { m_buttons.reset(0); }
 
     ButtonsMenuObject m_frameData;
+    int m_openings = 0; ///< So that a button which leads to another menu leaves that one open.
     RecordModel m_buttons;
 };

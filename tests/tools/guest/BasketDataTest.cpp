@@ -25,7 +25,7 @@ private Q_SLOTS:
         QCOMPARE(basket.amount("d"), 6);
         QCOMPARE(basket.totalPriceOf("d"), 5 * 250 + 200);
 
-        QCOMPARE(basket.discountedPrice(10), 1305);
+        QCOMPARE(Money::lessPercent(basket.kopecks(), 10), 130'500);
         basket.clear();
         QCOMPARE(basket.totalAmount(), 0);
         QCOMPARE(basket.price(), 0);
@@ -43,6 +43,9 @@ private Q_SLOTS:
         }
         QCOMPARE(changes.size(), 1);
         QCOMPARE(basket.length(), 3);
+        // The line at 0 still shows, but no order carries it.
+        QCOMPARE(basket.products().size(), 2);
+        QCOMPARE(basket.products().last().id, "c");
 
         basket.removeZeroItems();
         basket.addElement({.id = "c"});
@@ -169,7 +172,7 @@ private Q_SLOTS:
         QCOMPARE(basket.totalAmount(), units);
         QFETCH(double, price);
         QVERIFY(basket.price() == price);
-        QCOMPARE(basket.discountedPrice(10), price * 0.9);
+        QCOMPARE(basket.kopecks(), qRound64(price * 100));
         QCOMPARE(changes.size(), 1);
 
         if (left.isEmpty()) {

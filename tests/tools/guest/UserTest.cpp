@@ -27,36 +27,51 @@ class UserTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void sumToPay_data()
+    void orderCost_data()
     {
         QTest::addColumn<int>("deliverySystem");
-        QTest::addColumn<int>("serverDiscount");
-        QTest::addColumn<int>("freeFrom");
-        QTest::addColumn<double>("sum");
-        QTest::newRow("none chosen") << 0 << 0 << 0 << 400.0;
-        QTest::newRow("courier, no threshold") << 1 << 0 << -1 << 550.0;
-        QTest::newRow("courier, reached only before the discount") << 1 << 0 << 500 << 550.0;
-        QTest::newRow("courier, just reached") << 1 << 10 << 400 << 400.0;
-        QTest::newRow("courier, larger personal discount") << 1 << 50 << 0 << 400.0;
-        QTest::newRow("pick-up has its own discount") << 2 << 0 << 500 << 485.0;
-        QTest::newRow("pick-up, larger personal discount") << 2 << 10 << 0 << 450.0;
+        QTest::addColumn<double>("price");
+        QTest::addColumn<int>("discount"); // The number's own.
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<qint64>("goods"); // In kopecks, as the sums below.
+        QTest::addColumn<qint64>("delivery");
+        QTest::addColumn<qint64>("sumToPay");
+        QTest::newRow("a discount rounds once") << 1 << 199.95 << 10 << "paid" << 17'996LL << 15'000LL << 32'996LL;
+        QTest::newRow("free on the rounded sum") << 1 << 333.33 << 10 << "from300" << 30'000LL << 0LL << 30'000LL;
+        QTest::newRow("and at 15 %") << 1 << 1411.76 << 15 << "from1200" << 120'000LL << 0LL << 120'000LL;
+        QTest::newRow("a kopeck short") << 1 << 333.32 << 10 << "from300" << 29'999LL << 15'000LL << 44'999LL;
+        QTest::newRow("no area chosen yet") << 1 << 500.0 << 0 << "" << 50'000LL << 0LL << 50'000LL;
+        QTest::newRow("pick-up") << 2 << 500.0 << 0 << "paid" << 50'000LL << 0LL << 50'000LL;
+        QTest::newRow("none chosen") << 0 << 500.0 << 0 << "paid" << 50'000LL << 0LL << 50'000LL;
     }
 
-    void sumToPay()
+    void orderCost()
     {
         QFETCH(int, deliverySystem);
-        QFETCH(int, serverDiscount);
-        QFETCH(int, freeFrom);
-        Guest guest;
-        guest.basket.addElement({.id = "soup", .price = 500});
-        guest.user.deliverySystem = deliverySystem;
-        guest.user.phone = "79990000010";
-        guest.user.takeServerDiscount(guest.user.phone, serverDiscount);
-        guest.user.deliveryDiscount = 3;
-        guest.user.deliveryPrice = 150;
-        guest.user.setMinOrderPrice(freeFrom);
-        QTEST(guest.user.sumToPay(), "sum");
-        QCOMPARE(guest.user.minOrderPrice(), deliverySystem == 1 ? freeFrom : -1);
+        QFETCH(double, price);
+        QFETCH(int, discount);
+        QFETCH(QString, area);
+        const LoadedVenue venue(R"({"cities": [{"id": "c", "name": "city"}, {"id": "d", "name": "other"}], "areas": [
+            {"id": "paid", "cityId": "c", "name": "paid", "deliveryPrice": 150},
+            {"id": "from300", "cityId": "c", "name": "from300", "orderPrice": 300, "deliveryPrice": 150},
+            {"id": "from1200", "cityId": "c", "name": "from1200", "orderPrice": 1200, "deliveryPrice": 200}]})");
+        BasketData basket(venue.place);
+        User user(venue.place, basket);
+        basket.addElement({.id = "soup", .price = price});
+        user.phone = "79990000010";
+        user.takeServerDiscount(user.phone, discount);
+        user.deliverySystem = deliverySystem;
+        user.city = venue.place.cities().first();
+        if (const AreaObject *chosen = venue.place.getAreaById(area, "c")) {
+            user.region = *chosen;
+        }
+
+        const OrderCost cost = user.orderCost();
+        QCOMPARE(cost.price, Money::toHundredths(price));
+        QCOMPARE(cost.discount, discount);
+        QTEST(cost.discountedPrice, "goods");
+        QTEST(cost.deliveryPrice, "delivery");
+        QTEST(cost.sumToPay, "sumToPay");
     }
 
     void aPersonalDiscountGoesOnlyWithItsNumber()
@@ -72,7 +87,7 @@ private Q_SLOTS:
             QCOMPARE(user.myDiscount(), 20);
         }
         user.phone = "79990000010";
-        QCOMPARE(user.sumToPay(), 0);
+        QCOMPARE(user.orderCost().sumToPay, 0);
 
         user.outdateServerDiscounts();
         QCOMPARE(user.myDiscount(), 30);
