@@ -2,6 +2,8 @@
 
 #include "tools/venue/PlaceData.h"
 
+#include <QHash>
+
 namespace {
 
 bool holdsBoth(const QUrl &url, const char *first, const char *second)
@@ -19,6 +21,17 @@ bool isFailureAddress(const QUrl &url)
 {
     return holdsBoth(url, "service=AlfaBankService", "method=Fail")
         || holdsBoth(url, "/errors_ru.html", "error=payment.errors");
+}
+
+/// What the page says while a request of this method waits for the connection.
+QString afterConnectText(const QString &method)
+{
+    static const QHash<QString, QString> texts{
+        {"GetPaymentInfo", "RootPay.text.afterConnect.GetPaymentInfo"},
+        {"GetPaymentForm", "RootPay.text.afterConnect.GetPaymentForm"},
+        {"ChangePaySystem", "RootPay.text.afterConnect.ChangePaySystem"},
+    };
+    return texts.value(method);
 }
 
 PayMenuObject failureMenu()
@@ -76,10 +89,10 @@ void PayFrame::showFailure()
     showMenu(failureMenu());
 }
 
-void PayFrame::setAsking(bool asking, const QString &offline)
+void PayFrame::setAsking(bool asking, const QString &waitingMethod)
 {
     m_asking = asking;
-    m_offline = offline;
+    m_waitingMethod = waitingMethod;
     offer();
 }
 
@@ -106,9 +119,9 @@ void PayFrame::offer()
         Q_EMIT menuChanged();
     }
     // A request held for the connection has no wait box, and the page would stand empty without a word.
-    const QString offline = isVisible() && m_view == View::Spent ? m_offline : QString();
-    if (std::exchange(m_offlineShown, offline) != offline) {
-        Q_EMIT offlineChanged();
+    const QString offline = isVisible() && m_view == View::Spent ? afterConnectText(m_waitingMethod) : QString();
+    if (std::exchange(m_offlineText, offline) != offline) {
+        Q_EMIT offlineTextChanged();
     }
 }
 
