@@ -397,6 +397,32 @@ private Q_SLOTS:
         }
     }
 
+    /// The bank's page stays in reach while the venue's server does not.
+    void theBanksFailurePageGivesWayToWhatWaitsForTheConnection()
+    {
+        Guest guest;
+        guest.orderByCard();
+        guest.seeBankForm();
+        guest.server.faults().once("GetPaymentInfo", Fault::drop().held());
+        guest.pressInBank(BankSite::declineButton);
+        guest.awaitRequest("GetPaymentInfo", 2);
+        guest.see("RootPay/web");
+        guest.server.faults().always(Request::probe, Fault::httpStatus(503));
+        guest.app().onNetworkChange();
+        guest.awaitConnection(Connectivity::Status::Down);
+        guest.server.faults().release();
+        guest.waitFor([&] { return guest.app().services().registry.waiting(Waiting::ForInternet).size() == 1; },
+                      "the payment state to wait for the connection");
+        guest.see("RootPay/offline", guest.textOf("RootPay.text.afterConnect.GetPaymentInfo"));
+        QVERIFY(!guest.shows("RootPay/web") && !guest.shows("RootPay/message") && !guest.shows("RootBusy"));
+        guest.screenshot("pay-failure-offline");
+
+        guest.server.faults().clear(Request::probe);
+        guest.app().onNetworkChange();
+        QCOMPARE(guest.resultMenu("RootButtonsMenu.text.couldntPay"), "repeat money cancel");
+        QVERIFY(!guest.shows("RootPay/offline"));
+    }
+
     void anOrderOutOfTheGuestsHandsCanBeClosed()
     {
         Guest guest;

@@ -94,6 +94,7 @@ void PayFrame::setAsking(bool asking, const QString &waitingMethod)
     m_asking = asking;
     m_waitingMethod = waitingMethod;
     offer();
+    showView(); // The bank's explanation comes back once its payment state has gone out.
 }
 
 void PayFrame::hideStage(bool hidden)
@@ -118,8 +119,13 @@ void PayFrame::offer()
     if (std::exchange(m_menuShown, shown) != shown) {
         Q_EMIT menuChanged();
     }
-    // A request held for the connection has no wait box, and the page would stand empty without a word.
-    const QString offline = isVisible() && m_view == View::Spent ? afterConnectText(m_waitingMethod) : QString();
+    // A request held for the connection has no wait box, and the page would stand empty, or keep the bank's failure
+    // page in view, without a word. The line takes the place of that page, which would draw over it.
+    const bool waitsHere = m_view == View::Spent || m_view == View::Explanation;
+    const QString offline = isVisible() && waitsHere ? afterConnectText(m_waitingMethod) : QString();
+    if (!offline.isEmpty()) {
+        m_stage.hide();
+    }
     if (std::exchange(m_offlineText, offline) != offline) {
         Q_EMIT offlineTextChanged();
     }
@@ -127,7 +133,8 @@ void PayFrame::offer()
 
 void PayFrame::showView()
 {
-    if (!m_menuShown && (m_view == View::Bank || m_view == View::Explanation)) {
+    if (isVisible() && !m_menuShown && m_offlineText.isEmpty()
+        && (m_view == View::Bank || m_view == View::Explanation)) {
         m_stage.show();
     }
 }

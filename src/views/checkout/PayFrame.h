@@ -76,7 +76,7 @@ private:
     };
 
     void offer();
-    /// Puts the web view on the screen when it holds something to see and the menu is down.
+    /// Puts the web view on the screen when it holds something to see and neither the menu nor the offline line is up.
     void showView();
     void frameShow() override;
     void frameHide() override;
