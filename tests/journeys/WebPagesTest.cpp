@@ -237,12 +237,20 @@ private Q_SLOTS:
             guest.see("RootButtonsMenu/message", guest.textOf("RootButtonsMenu.text.payChangeError"));
             guest.tap("RootButtonsMenu/CLOSE");
         } else {
-            guest.stores().order.data.orderId = {};
+            guest.stores().order.cancel(); // It keeps its number.
             guest.tap("RootPay/cancel");
         }
         QCOMPARE(guest.resultMenu("RootButtonsMenu.text.couldntPay"), "repeat money cancel");
         guest.screenshot("pay-menu-again-" + step);
 
+        if (step == u"cancel") {
+            // Nor is the guest asked on the way home whether to cancel it.
+            guest.back();
+            guest.see("RootPlace");
+            QVERIFY(!guest.shows("RootAlert"));
+            QCOMPARE(guest.server.count("DiscardOrder"), 0);
+            return;
+        }
         guest.server.faults().release();
         guest.tap("RootPay/repeat");
         guest.seeBankForm();
