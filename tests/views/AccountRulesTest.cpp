@@ -122,23 +122,31 @@ private Q_SLOTS:
     void writesAddresses_data()
     {
         QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("houseCaption");
         QTest::addColumn<QString>("text");
-        QTest::newRow("whole") << R"({"city": "C", "area": "A", "street": "S", "house": 5, "flat": "7", "floor": "2"})"
-                               << "C, A\nS, h 5, f 7\n";
+        const QString whole = R"({"city": "C", "area": "A", "street": "S", "house": 5, "flat": "7", "floor": "2"})";
+        QTest::newRow("whole") << whole << "д. "
+                               << "C, A\nS, д. 5, кв. 7";
+        QTest::newRow("a caption without its blank") << whole << "h"
+                                                     << "C, A\nS, h 5, кв. 7";
         QTest::newRow("city") << R"({"city": "C"})"
+                              << "д. "
                               << "C, \n";
         QTest::newRow("street and house") << R"({"street": "S", "house": "5"})"
-                                          << "S, h 5";
+                                          << "д. "
+                                          << "S, д. 5";
         QTest::newRow("nothing") << "{}"
+                                 << "д. "
                                  << "";
     }
 
     void writesAddresses()
     {
         QFETCH(QString, address);
+        QFETCH(QString, houseCaption);
         Translates texts;
         texts.setData(Translates::Table{
-            {"ru_RU", {{"RootMyAddresses.address.house", "h"}, {"RootMyAddresses.address.flat", "f"}}}});
+            {"ru_RU", {{"RootMyAddresses.address.house", houseCaption}, {"RootMyAddresses.address.flat", "кв. "}}}});
         QTEST(MyAddresses::textOf({parse(address)}, texts), "text");
     }
 };
