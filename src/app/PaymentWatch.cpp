@@ -16,9 +16,8 @@ void PaymentWatch::update()
     const auto isAboutPayment = [this](const RequestRegistry::Entry &entry) {
         return entry.request.origin.order != 0 && m_registry.stillStands(entry.request.origin);
     };
-    const RequestRegistry::Entry *offline = m_registry.findIf([&](const RequestRegistry::Entry &entry) {
+    const RequestRegistry::Entry *waiting = m_registry.findIf([&](const RequestRegistry::Entry &entry) {
         return isAboutPayment(entry) && entry.respond.comment == RequestRegistry::Waiting::ForInternet;
     });
-    m_page.setAsking(m_registry.findIf(isAboutPayment) != nullptr,
-                     offline ? "RootPay.text.afterConnect." + offline->request.method : QString());
+    m_page.setAsking(m_registry.findIf(isAboutPayment) != nullptr, waiting ? waiting->request.method : QString());
 }

@@ -3,6 +3,7 @@
 #include "VenueStores.h"
 #include "app/commands/SavedAddress.h"
 #include "tools/guest/Money.h"
+#include "views/account/MyAddresses.h"
 #include "views/checkout/OrderFrame.h"
 
 #include <QJsonDocument>
@@ -166,13 +167,13 @@ private Q_SLOTS:
         stores.user.flat = "10";
         const AccountAddressObject listed{OrderRequest::addressToSave(OrderRequest::createOrderObject(stores))};
         QCOMPARE(SavedAddress::findIn(stores.place, listed).value().toJson(), stores.user.address().toJson());
-        QCOMPARE(SavedAddress::rowText(listed, stores.translates), "Город, Центр\nГлавная, д. 5, кв. 10");
+        QCOMPARE(MyAddresses::textOf(listed, stores.translates), "Город, Центр\nГлавная, д. 5, кв. 10");
 
         village(stores);
         const AccountAddressObject typed{OrderRequest::addressToSave(OrderRequest::createOrderObject(stores))};
         QVERIFY(!typed.addressValue.contains("area"));
         QCOMPARE(SavedAddress::findIn(stores.place, typed).value().street.name, "Полевая");
-        QCOMPARE(SavedAddress::rowText(typed, stores.translates), "Село, \nПолевая");
+        QCOMPARE(MyAddresses::textOf(typed, stores.translates), "Село, \nПолевая");
     }
 
     void aSavedAddressOutsideTheDirectoriesIsNotOffered_data()

@@ -268,10 +268,11 @@ private Q_SLOTS:
         }
         QVERIFY(!guest.shows("RootBasket/line:steak"));
 
-        const HistoryOrderObject withoutAmount{.items = {{.productId = "steak", .amount = 0}}};
+        const HistoryOrderObject withoutAmount{.orderType = guest.stores().place.syncSystem(),
+                                               .items = {{.amount = 0, .externalId = "pos-kvass"}}};
         guest.app().dispatcher().dispatch("ROOT_MY_ORDER", "MY_ORDER_REPEAT", withoutAmount);
         guest.tap("RootAlert/button1");
-        guest.see("RootBasket/line:steak/count", "1");
+        guest.see("RootBasket/line:kvass/count", "1");
     }
 
     void choosesASavedAddress()
@@ -564,6 +565,51 @@ private Q_SLOTS:
         QCOMPARE(review["order"], "77");
         QCOMPARE(review["answers"], QJsonArray({0, 0, 2}));
         QCOMPARE(review["comment"], "Вкусно");
+    }
+
+    // Past orders of a dish that has options today, which they were placed without.
+
+    void aPastOrderAsksForTheChoiceThatItsDishNowRequires_data()
+    {
+        QTest::addColumn<QString>("dish");
+        QTest::addColumn<bool>("repeatable");
+        QTest::newRow("a group that asks for a choice") << "pelmeni" << false;
+        QTest::newRow("an option chosen from the start") << "steak" << false;
+        QTest::newRow("options that are all optional") << "mushroom-soup" << true;
+    }
+
+    void aPastOrderAsksForTheChoiceThatItsDishNowRequires()
+    {
+        QFETCH(QString, dish);
+        QFETCH(bool, repeatable);
+        Guest guest;
+        guest.start();
+        guest.signIn();
+        const QList<Order> history = guest.server.orders().history(Account::regularPhone);
+        const auto holdsPlain = [&dish](const Order &order) {
+            return std::ranges::any_of(
+                order.lines, [&](const OrderLine &line) { return line.dish.id == dish && line.modifiers.isEmpty(); });
+        };
+        const auto order = std::ranges::find_if(history, holdsPlain);
+        QVERIFY(order != history.end());
+        const QString row = QString("order:%1").arg(order - history.begin());
+
+        guest.openCabinet("SHOW_MY_ORDERS");
+        guest.scrollTo("RootMyOrders/orders", row);
+        guest.tap("RootMyOrders/" + row);
+        guest.see("RootMyOrder/number", QString::number(order->id));
+        QCOMPARE(guest.isEnabled("RootMyOrder/repeat"), repeatable);
+
+        // Nor may the repeat come in by another way.
+        guest.app().dispatcher().dispatch("ROOT_MY_ORDER", "MY_ORDER_REPEAT",
+                                          guest.screens().RootMyOrder.frameData().order);
+        if (repeatable) {
+            guest.see("RootBasket/line:" + dish);
+            QVERIFY(guest.stores().basket.item(dish, BasketData::SIMPLE));
+        } else {
+            QVERIFY(guest.shows("RootMyOrder") && !guest.shows("RootAlert"));
+            QCOMPARE(guest.stores().basket.totalAmount(), 0);
+        }
     }
 };
 

@@ -237,12 +237,20 @@ private Q_SLOTS:
             guest.see("RootButtonsMenu/message", guest.textOf("RootButtonsMenu.text.payChangeError"));
             guest.tap("RootButtonsMenu/CLOSE");
         } else {
-            guest.stores().order.data.orderId = {};
+            guest.stores().order.cancel(); // It keeps its number.
             guest.tap("RootPay/cancel");
         }
         QCOMPARE(guest.resultMenu("RootButtonsMenu.text.couldntPay"), "repeat money cancel");
         guest.screenshot("pay-menu-again-" + step);
 
+        if (step == u"cancel") {
+            // Nor is the guest asked on the way home whether to cancel it.
+            guest.back();
+            guest.see("RootPlace");
+            QVERIFY(!guest.shows("RootAlert"));
+            QCOMPARE(guest.server.count("DiscardOrder"), 0);
+            return;
+        }
         guest.server.faults().release();
         guest.tap("RootPay/repeat");
         guest.seeBankForm();
@@ -395,6 +403,32 @@ private Q_SLOTS:
             guest.see("RootAlert/message", guest.textOf("RootAlert.text.paySystem.change"));
             QCOMPARE(guest.order().payment, Order::Payment::Cash);
         }
+    }
+
+    /// The bank's page stays in reach while the venue's server does not.
+    void theBanksFailurePageGivesWayToWhatWaitsForTheConnection()
+    {
+        Guest guest;
+        guest.orderByCard();
+        guest.seeBankForm();
+        guest.server.faults().once("GetPaymentInfo", Fault::drop().held());
+        guest.pressInBank(BankSite::declineButton);
+        guest.awaitRequest("GetPaymentInfo", 2);
+        guest.see("RootPay/web");
+        guest.server.faults().always(Request::probe, Fault::httpStatus(503));
+        guest.app().onNetworkChange();
+        guest.awaitConnection(Connectivity::Status::Down);
+        guest.server.faults().release();
+        guest.waitFor([&] { return guest.app().services().registry.waiting(Waiting::ForInternet).size() == 1; },
+                      "the payment state to wait for the connection");
+        guest.see("RootPay/offline", guest.textOf("RootPay.text.afterConnect.GetPaymentInfo"));
+        QVERIFY(!guest.shows("RootPay/web") && !guest.shows("RootPay/message") && !guest.shows("RootBusy"));
+        guest.screenshot("pay-failure-offline");
+
+        guest.server.faults().clear(Request::probe);
+        guest.app().onNetworkChange();
+        QCOMPARE(guest.resultMenu("RootButtonsMenu.text.couldntPay"), "repeat money cancel");
+        QVERIFY(!guest.shows("RootPay/offline"));
     }
 
     void anOrderOutOfTheGuestsHandsCanBeClosed()

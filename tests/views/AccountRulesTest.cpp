@@ -81,6 +81,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("repeatable");
         const QString own = R"("items": [{"productId": "soup"}])";
         const QString linked = R"("orderType": "pos", "items": [{"properties": {"externalId": "x1"}})";
+        const auto plain = [](const char *dish) { return QString(R"("items": [{"productId": "%1"}])").arg(dish); };
         QTest::newRow("no link") << "" << own << true;
         QTest::newRow("blank type") << "" << own + R"(, "orderType": "")" << false;
         QTest::newRow("from before the link") << "pos" << own << false;
@@ -90,15 +91,30 @@ private Q_SLOTS:
                                    << R"("items": [{"productId": "soup", "modifiers": [{}]}])" << false;
         QTest::newRow("linked") << "pos" << linked + "]" << true;
         QTest::newRow("one unmapped") << "pos" << linked + R"(, {"productId": "soup"}])" << false;
+        // Dishes that have options today, ordered without them.
+        QTest::newRow("a group that asks for a choice") << "" << plain("stew") << false;
+        QTest::newRow("a single option that must be taken") << "" << plain("cabbage rolls") << false;
+        QTest::newRow("an option chosen from the start") << "" << plain("steak") << false;
+        QTest::newRow("options that are all optional") << "" << plain("pie") << true;
     }
 
     void repeats()
     {
         QFETCH(QString, syncSystem);
         QFETCH(QString, order);
-        const LoadedVenue venue(
-            R"({"syncSystem": ")" + syncSystem.toUtf8()
-            + R"(", "modules": {"C": {"elements": {"soup": {"id": "soup", "externalId": "x1"}}}}})");
+        const LoadedVenue venue(R"({"syncSystem": ")" + syncSystem.toUtf8() + R"(", "modules": {"C": {
+            "sections": {"sauces": {"id": "sauces", "elementsAsArray": ["sauce"]}},
+            "elements": {"soup": {"id": "soup", "externalId": "x1"}, "stew": {"id": "stew"},
+                         "cabbage rolls": {"id": "cabbage rolls"}, "steak": {"id": "steak"}, "pie": {"id": "pie"},
+                         "sauce": {"id": "sauce", "section_id": "sauces"}, "pot": {"id": "pot", "price": 30}}}},
+            "modifier": {
+                "stew": [{"id": "sauces", "modifierType": "group", "minAmount": 1, "maxAmount": 1, "required": "1"}],
+                "cabbage rolls": [{"id": "pot", "modifierType": "simple", "minAmount": 1, "maxAmount": 1,
+                                   "required": "1"}],
+                "steak": [{"id": "sauces", "modifierType": "group", "minAmount": 1, "maxAmount": 1, "required": "1",
+                           "children": [{"id": "sauce", "minAmount": 1, "maxAmount": 1}]}],
+                "pie": [{"id": "sauces", "modifierType": "group", "maxAmount": 1, "required": "0"},
+                        {"id": "pot", "modifierType": "simple", "maxAmount": 1, "required": "0"}]}})");
         QTEST(OrderHistory::canRepeat(HistoryOrderObject::fromJson(parse('{' + order + '}')), venue.place),
               "repeatable");
     }
@@ -106,23 +122,31 @@ private Q_SLOTS:
     void writesAddresses_data()
     {
         QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("houseCaption");
         QTest::addColumn<QString>("text");
-        QTest::newRow("whole") << R"({"city": "C", "area": "A", "street": "S", "house": 5, "flat": "7", "floor": "2"})"
-                               << "C, A\nS, h 5, f 7\n";
+        const QString whole = R"({"city": "C", "area": "A", "street": "S", "house": 5, "flat": "7", "floor": "2"})";
+        QTest::newRow("whole") << whole << "д. "
+                               << "C, A\nS, д. 5, кв. 7";
+        QTest::newRow("a caption without its blank") << whole << "h"
+                                                     << "C, A\nS, h 5, кв. 7";
         QTest::newRow("city") << R"({"city": "C"})"
+                              << "д. "
                               << "C, \n";
         QTest::newRow("street and house") << R"({"street": "S", "house": "5"})"
-                                          << "S, h 5";
+                                          << "д. "
+                                          << "S, д. 5";
         QTest::newRow("nothing") << "{}"
+                                 << "д. "
                                  << "";
     }
 
     void writesAddresses()
     {
         QFETCH(QString, address);
+        QFETCH(QString, houseCaption);
         Translates texts;
         texts.setData(Translates::Table{
-            {"ru_RU", {{"RootMyAddresses.address.house", "h"}, {"RootMyAddresses.address.flat", "f"}}}});
+            {"ru_RU", {{"RootMyAddresses.address.house", houseCaption}, {"RootMyAddresses.address.flat", "кв. "}}}});
         QTEST(MyAddresses::textOf({parse(address)}, texts), "text");
     }
 };

@@ -35,6 +35,10 @@ QList<OrderLine> linesOf(int index, const Menu &menu, const QList<Dish> &plain, 
         const qsizetype position = 3LL * index + i * plain.size() / lineCount;
         lines.append({.dish = plain[position % plain.size()], .amount = (index + i) % 3 == 0 ? 2 : 1});
     }
+    if (index % 4 == 1 && !withOptions.isEmpty()) {
+        // Ordered before the dish had options, which may or may not ask for a choice now.
+        lines.append({.dish = withOptions[index / 4 % withOptions.size()]});
+    }
     if (index % 4 == 2 && !withOptions.isEmpty()) {
         Dish dish = withOptions[index / 4 % withOptions.size()];
         const Dish option = menu.dish(dish.firstOptionId);

@@ -6,6 +6,7 @@
 #include "tools/Stores.h"
 #include "tools/guest/Money.h"
 #include "views/Screens.h"
+#include "views/account/OrderHistory.h"
 
 namespace {
 
@@ -70,6 +71,11 @@ void AccountCommands::openPage(Page &page, const QString &header)
 
 void AccountCommands::repeatOrder(const HistoryOrderObject &order)
 {
+    // Its dishes go in as plain lines: an order that the page would not repeat must not come in by another way.
+    const PlaceData &place = m_stores.place;
+    if (!OrderHistory::canRepeat(order, place)) {
+        return;
+    }
     m_stores.order.myOrder = order;
     if (m_stores.basket.totalAmount() > 0) {
         m_services.prompts.ask({.title = "RootAlert.title.basket", .message = "RootAlert.text.repeatClearBasket"},
@@ -79,9 +85,8 @@ void AccountCommands::repeatOrder(const HistoryOrderObject &order)
     m_services.pages.removeAll(m_screens.RootBasket);
     m_services.pages.removeAll(m_screens.RootOrder);
 
-    const PlaceData &place = m_stores.place;
     for (const HistoryProductObject &product : order.items) {
-        const QString id = order.orderType.isEmpty() ? product.productId : place.getInternalId(product.externalId);
+        const QString id = OrderHistory::dishIdOf(order, product, place);
         if (const ElementObject *dish = place.getItem(id); dish) {
             m_stores.basket.addElement({.id = id, .price = dish->price, .count = product.amount});
         }

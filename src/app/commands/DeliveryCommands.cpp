@@ -7,6 +7,7 @@
 #include "tools/DateTime.h"
 #include "tools/Stores.h"
 #include "views/Screens.h"
+#include "views/account/MyAddresses.h"
 
 DeliveryCommands::DeliveryCommands(const Context &context, CommandHandler &handler)
     : Area(context)
@@ -107,7 +108,7 @@ void DeliveryCommands::chooseAddress()
     for (const AccountAddressObject &saved : user.myAddresses) {
         if (const auto address = SavedAddress::findIn(m_stores.place, saved)) {
             list.menu.append({
-                .name = SavedAddress::rowText(saved, m_stores.translates),
+                .name = MyAddresses::textOf(saved, m_stores.translates),
                 .type = "ADDRESS_IS_SELECTED",
                 .value = QVariant::fromValue(*address),
             });

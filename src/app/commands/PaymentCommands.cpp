@@ -25,7 +25,7 @@ PaymentCommands::PaymentCommands(const Context &context, CommandHandler &handler
     });
 
     handler.on("ROOT_PAY", "CANCEL_AN_ORDER", [this] {
-        if (!m_stores.order.data.orderId.isEmpty()) {
+        if (m_stores.order.isHeld()) {
             discardOrder();
         }
     });

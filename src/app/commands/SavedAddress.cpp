@@ -33,21 +33,3 @@ std::optional<DeliveryAddressObject> SavedAddress::findIn(const PlaceData &place
     }
     return address;
 }
-
-QString SavedAddress::rowText(const AccountAddressObject &saved, const Translates &translates)
-{
-    const auto part = [&saved](const QString &before, const QString &key, const QString &after) {
-        const QString value = saved.part(key);
-        return value.isEmpty() ? value : before + value + after;
-    };
-    QString text = part({}, "city", ", ") + saved.part("area");
-    if (!text.isEmpty()) {
-        text += '\n';
-    }
-    text += part({}, "street", ", ") + part(translates.hashToText("RootMyAddresses.address.house"), "house", ", ")
-        + part(translates.hashToText("RootMyAddresses.address.flat"), "flat", {});
-    while (text.endsWith(',') || text.endsWith(' ')) {
-        text.chop(1);
-    }
-    return text;
-}

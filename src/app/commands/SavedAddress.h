@@ -5,14 +5,11 @@
 #include <optional>
 
 class PlaceData;
-class Translates;
 
 /// An address of the guest's account, as the checkout form offers it.
 namespace SavedAddress {
 
 /// None when the venue's directories lack its city, or its area or street in a city that lists those.
 std::optional<DeliveryAddressObject> findIn(const PlaceData &place, const AccountAddressObject &saved);
-/// City and area on one line; street, house and flat on the next.
-QString rowText(const AccountAddressObject &saved, const Translates &translates);
 
 } // namespace SavedAddress

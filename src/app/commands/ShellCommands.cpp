@@ -77,7 +77,7 @@ void ShellCommands::toggleSideMenu()
 void ShellCommands::goHomeOrAsk()
 {
     // An order that has been changed to cash is no longer held, and a promise to cancel it could not be kept.
-    const bool unpaid = !m_screens.RootPay.isSuccess() && !m_stores.order.data.orderId.isEmpty();
+    const bool unpaid = !m_screens.RootPay.isSuccess() && m_stores.order.isHeld();
     if (!m_screens.RootPay.isVisible() || !unpaid) {
         m_services.navigator.goToMenu();
     } else if (!m_services.requests.showChangeUnderWay()) {

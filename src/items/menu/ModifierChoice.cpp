@@ -2,6 +2,7 @@
 
 #include "tools/guest/Money.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -51,6 +52,12 @@ ModifierChoice::ModifierChoice(const QList<ModifierGroupObject> &groups)
 int ModifierChoice::shortfall(const ModifierGroupObject &group)
 {
     return group.required ? std::max(group.minAmount - unitsIn(group), 0) : 0;
+}
+
+bool ModifierChoice::allowsNoOption() const
+{
+    return std::ranges::all_of(
+        m_groups, [](const ModifierGroupObject &group) { return shortfall(group) == 0 && unitsIn(group) == 0; });
 }
 
 ModifierChoice::Outcome ModifierChoice::tap(int group, int row)

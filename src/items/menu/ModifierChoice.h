@@ -21,6 +21,9 @@ public:
     static bool isRadio(const ModifierGroupObject &group) { return group.maxAmount == 1; }
     /// The units that the group lacks before the dish can be added.
     static int shortfall(const ModifierGroupObject &group);
+    /// Whether the dish can be added with no option at all: no group falls short, and none has an option that starts
+    /// chosen, which the dish would go without.
+    bool allowsNoOption() const;
 
     Outcome tap(int group, int row);
     /// The quantity selector's answer for the option tapped last; 0 changes nothing.

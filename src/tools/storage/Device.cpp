@@ -6,37 +6,37 @@
 #include "tools/UniqueId.h"
 #include "tools/storage/FileManager.h"
 
-Device::Device(const Settings &settings, const DeviceInfo &info, FileManager &files)
-    : m_settings(settings)
-    , m_info(info)
-    , m_files(files)
-{
-}
+namespace {
 
-QString Device::id() const
+QString platformId(const Settings &settings, const DeviceInfo &info)
 {
-    if (m_id.isEmpty()) {
-        const QString rawId = platformId();
-        m_id = SHA::getSHA(rawId.isEmpty() ? storedId() : rawId);
-    }
-    return m_id;
-}
-
-QString Device::platformId() const
-{
-    const QString identifier = m_info.identifier();
-    if (identifier.isEmpty() || m_info.kind() == DeviceInfo::Kind::None) {
+    const QString identifier = info.identifier();
+    if (identifier.isEmpty() || info.kind() == DeviceInfo::Kind::None) {
         return {};
     }
-    return m_info.kind() == DeviceInfo::Kind::Android ? m_settings.appId + '_' + identifier : identifier;
+    return info.kind() == DeviceInfo::Kind::Android ? settings.appId + '_' + identifier : identifier;
 }
 
-QString Device::storedId() const
+/// Made and stored at the first start on a device whose platform gives no identifier.
+QString storedId(FileManager &files)
 {
-    QString id = Json::text(m_files.open("DEVICE_ID").value_or(QJsonObject()).value("id"));
+    QString id = Json::text(files.open("DEVICE_ID").value_or(QJsonObject()).value("id"));
     if (id.isEmpty()) {
         id = createUniqueId();
-        m_files.save("DEVICE_ID", QJsonObject{{"id", id}});
+        files.save("DEVICE_ID", QJsonObject{{"id", id}});
     }
     return id;
+}
+
+QString rawId(const Settings &settings, const DeviceInfo &info, FileManager &files)
+{
+    const QString fromPlatform = platformId(settings, info);
+    return fromPlatform.isEmpty() ? storedId(files) : fromPlatform;
+}
+
+} // namespace
+
+Device::Device(const Settings &settings, const DeviceInfo &info, FileManager &files)
+    : m_id(SHA::getSHA(rawId(settings, info, files)))
+{
 }

@@ -10,17 +10,12 @@ class Settings;
 class Device
 {
 public:
+    /// Settles the identity, which may mean making one and storing it.
     Device(const Settings &settings, const DeviceInfo &info, FileManager &files);
 
-    /// A SHA-256 digest; the same for the whole run. It is settled at the first call, which a caller cannot tell.
-    QString id() const;
+    /// A SHA-256 digest; the same for the whole run.
+    QString id() const { return m_id; }
 
 private:
-    QString platformId() const;
-    QString storedId() const;
-
-    const Settings &m_settings;
-    const DeviceInfo &m_info;
-    FileManager &m_files;
-    mutable QString m_id;
+    const QString m_id;
 };

@@ -14,10 +14,16 @@ MyAddresses::MyAddresses(MainEventDispatcher &dispatcher, const Translates &tran
 QString MyAddresses::textOf(const AccountAddressObject &address, const Translates &translates)
 {
     QString text;
-    const auto add = [&](const QString &key, const QString &caption, const QString &ending) {
-        if (const QString part = address.part(key); !part.isEmpty()) {
-            text += (caption.isEmpty() ? part : caption + ' ' + part) + ending;
+    const auto add = [&](const QString &key, QString caption, const QString &ending) {
+        const QString part = address.part(key);
+        if (part.isEmpty()) {
+            return;
         }
+        // The built-in captions end in a blank of their own.
+        if (!caption.isEmpty() && !caption.back().isSpace()) {
+            caption += ' ';
+        }
+        text += caption + part + ending;
     };
     add("city", {}, ", ");
     add("area", {}, {});
@@ -26,7 +32,7 @@ QString MyAddresses::textOf(const AccountAddressObject &address, const Translate
     }
     add("street", {}, ", ");
     add("house", translates.hashToText("RootMyAddresses.address.house"), ", ");
-    add("flat", translates.hashToText("RootMyAddresses.address.flat"), "\n");
+    add("flat", translates.hashToText("RootMyAddresses.address.flat"), {});
     while (text.endsWith(',') || text.endsWith(' ')) {
         text.chop(1);
     }

@@ -18,6 +18,7 @@ class MyAddresses : public Page
 public:
     MyAddresses(MainEventDispatcher &dispatcher, const Translates &translates, const User &user);
 
+    /// City and area on one line; street, house and flat on the next. The checkout form offers an address so too.
     static QString textOf(const AccountAddressObject &address, const Translates &translates);
 
     RecordModel *rows() { return &m_rows; }

@@ -1,5 +1,6 @@
 #include "views/account/OrderHistory.h"
 
+#include "items/menu/ModifierChoice.h"
 #include "tools/DateTime.h"
 #include "tools/venue/PlaceData.h"
 
@@ -40,11 +41,19 @@ QString OrderHistory::status(const HistoryOrderObject &order)
     return order.customStatus.nameValue.isEmpty() ? order.customStatus.name : order.customStatus.nameValue;
 }
 
+QString OrderHistory::dishIdOf(const HistoryOrderObject &order, const HistoryProductObject &product,
+                               const PlaceData &place)
+{
+    return order.orderType.isEmpty() ? product.productId : place.getInternalId(product.externalId);
+}
+
 bool OrderHistory::canRepeat(const HistoryOrderObject &order, const PlaceData &place)
 {
+    // The dish goes in as a plain line, so it must be one that the modifiers dialog would let go without a choice.
     const auto isOnTheMenu = [&](const HistoryProductObject &product) {
-        const QString id = order.orderType.isEmpty() ? product.productId : place.getInternalId(product.externalId);
-        return !id.isEmpty() && place.getItem(id) && !product.hasModifiers;
+        const QString id = dishIdOf(order, product, place);
+        return !id.isEmpty() && place.getItem(id) && !product.hasModifiers
+            && ModifierChoice(place.getModifiersForItem(id)).allowsNoOption();
     };
     return !order.items.isEmpty() && order.wentThrough(place.syncSystem())
         && std::ranges::all_of(order.items, isOnTheMenu);

@@ -2,6 +2,8 @@
 
 #include "tools/venue/PlaceData.h"
 
+#include <QHash>
+
 namespace {
 
 bool holdsBoth(const QUrl &url, const char *first, const char *second)
@@ -19,6 +21,17 @@ bool isFailureAddress(const QUrl &url)
 {
     return holdsBoth(url, "service=AlfaBankService", "method=Fail")
         || holdsBoth(url, "/errors_ru.html", "error=payment.errors");
+}
+
+/// What the page says while a request of this method waits for the connection.
+QString afterConnectText(const QString &method)
+{
+    static const QHash<QString, QString> texts{
+        {"GetPaymentInfo", "RootPay.text.afterConnect.GetPaymentInfo"},
+        {"GetPaymentForm", "RootPay.text.afterConnect.GetPaymentForm"},
+        {"ChangePaySystem", "RootPay.text.afterConnect.ChangePaySystem"},
+    };
+    return texts.value(method);
 }
 
 PayMenuObject failureMenu()
@@ -76,11 +89,12 @@ void PayFrame::showFailure()
     showMenu(failureMenu());
 }
 
-void PayFrame::setAsking(bool asking, const QString &offline)
+void PayFrame::setAsking(bool asking, const QString &waitingMethod)
 {
     m_asking = asking;
-    m_offline = offline;
+    m_waitingMethod = waitingMethod;
     offer();
+    showView(); // The bank's explanation comes back once its payment state has gone out.
 }
 
 void PayFrame::hideStage(bool hidden)
@@ -105,16 +119,22 @@ void PayFrame::offer()
     if (std::exchange(m_menuShown, shown) != shown) {
         Q_EMIT menuChanged();
     }
-    // A request held for the connection has no wait box, and the page would stand empty without a word.
-    const QString offline = isVisible() && m_view == View::Spent ? m_offline : QString();
-    if (std::exchange(m_offlineShown, offline) != offline) {
-        Q_EMIT offlineChanged();
+    // A request held for the connection has no wait box, and the page would stand empty, or keep the bank's failure
+    // page in view, without a word. The line takes the place of that page, which would draw over it.
+    const bool waitsHere = m_view == View::Spent || m_view == View::Explanation;
+    const QString offline = isVisible() && waitsHere ? afterConnectText(m_waitingMethod) : QString();
+    if (!offline.isEmpty()) {
+        m_stage.hide();
+    }
+    if (std::exchange(m_offlineText, offline) != offline) {
+        Q_EMIT offlineTextChanged();
     }
 }
 
 void PayFrame::showView()
 {
-    if (!m_menuShown && (m_view == View::Bank || m_view == View::Explanation)) {
+    if (isVisible() && !m_menuShown && m_offlineText.isEmpty()
+        && (m_view == View::Bank || m_view == View::Explanation)) {
         m_stage.show();
     }
 }

@@ -25,7 +25,7 @@ class PayFrame : public Page
     Q_PROPERTY(bool canChange READ canChange NOTIFY menuChanged)
     Q_PROPERTY(bool canCancel READ canCancel NOTIFY menuChanged)
     Q_PROPERTY(bool canClose READ canClose NOTIFY menuChanged)
-    Q_PROPERTY(QString offline READ offline NOTIFY offlineChanged)
+    Q_PROPERTY(QString offlineText READ offlineText NOTIFY offlineTextChanged)
 
 public:
     PayFrame(MainEventDispatcher &dispatcher, const PlaceData &place, const Translates &translates);
@@ -37,9 +37,9 @@ public:
     void showMenu(const PayMenuObject &menu);
     /// The outcome of a bank form that could not be had: repeat, cash and cancel.
     void showFailure();
-    /// Whether a request about the order is under way; its answer brings the next outcome. `offline` is a text key
-    /// that says what waits for the connection, or empty.
-    void setAsking(bool asking, const QString &offline = {});
+    /// Whether a request about the order is under way; its answer brings the next outcome. `waitingMethod` names the
+    /// one that waits for the connection, or is empty.
+    void setAsking(bool asking, const QString &waitingMethod = {});
     /// True while an overlay is up: a still picture takes the web view's place.
     void hideStage(bool hidden);
     /// Whether the bank has reported the order as paid.
@@ -54,8 +54,8 @@ public:
     bool canChange() const { return m_menu.change; }
     bool canCancel() const { return m_menu.cancel; }
     bool canClose() const { return m_menu.ok; }
-    /// What waits for the connection while the page has nothing else to show, a text key; else empty.
-    QString offline() const { return m_offlineShown; }
+    /// The text key of what waits for the connection, while the page has nothing else to show; else empty.
+    QString offlineText() const { return m_offlineText; }
 
     Q_INVOKABLE void repeat() { answer("REPEAT_PAY"); }
     Q_INVOKABLE void payByMoney() { answer("PAY_BY_MONEY"); }
@@ -64,7 +64,7 @@ public:
 
 Q_SIGNALS:
     void menuChanged();
-    void offlineChanged();
+    void offlineTextChanged();
 
 private:
     /// What the web view holds for the guest.
@@ -76,7 +76,7 @@ private:
     };
 
     void offer();
-    /// Puts the web view on the screen when it holds something to see and the menu is down.
+    /// Puts the web view on the screen when it holds something to see and neither the menu nor the offline line is up.
     void showView();
     void frameShow() override;
     void frameHide() override;
@@ -96,8 +96,8 @@ private:
     PayMenuObject m_menu; ///< Of the last outcome.
     View m_view = View::Spent;
     bool m_asking = false;
-    QString m_offline; ///< What waits for the connection.
-    QString m_offlineShown;
+    QString m_waitingMethod; ///< Of the request that waits for the connection.
+    QString m_offlineText;
     bool m_menuShown = false;
     bool m_success = false;
     bool m_busy = false; ///< The page has opened the wait box and not closed it.

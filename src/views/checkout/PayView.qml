@@ -76,7 +76,7 @@ Rectangle {
         visible: text !== ""
         horizontalAlignment: Text.AlignHCenter
         color: Theme.color("RootPay.fontMessage")
-        text: Translates.hashToText(view.frame.offline)
+        text: Translates.hashToText(view.frame.offlineText)
     }
 
     component WayOn: TextButton {
