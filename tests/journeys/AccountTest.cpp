@@ -169,6 +169,64 @@ private Q_SLOTS:
         QCOMPARE(guest.text("RootAuth/pin"), "");
     }
 
+    void aNameStaysWithItsNumber_data()
+    {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<bool>("restart");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("another number") << "9990000003" << false << QString() << QString();
+        QTest::newRow("another number after a restart") << "9990000003" << true << QString() << QString();
+        QTest::newRow("another number with a name of its own") << "9990000003" << false << "Пётр"
+                                                               << "Пётр";
+        QTest::newRow("the same number") << "9990000002" << false << QString() << "Олег";
+    }
+
+    /// 999 000-00-02 signs in as «Олег» and signs out; then a number signs in.
+    void aNameStaysWithItsNumber()
+    {
+        QFETCH(QString, phone);
+        QFETCH(bool, restart);
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        Guest guest;
+        guest.start();
+        const auto signInAs = [&guest](const QString &number, const QString &typedName) {
+            guest.openSignIn();
+            if (!typedName.isEmpty()) {
+                guest.fill("RootAuth/name", typedName);
+            }
+            guest.fill("RootAuth/phone", number);
+            const int codes = guest.server.count("SendCodeToPhone");
+            guest.tap("RootAuth/getPin");
+            guest.awaitRequest("SendCodeToPhone", codes + 1);
+            guest.awaitAnswer("SendCodeToPhone");
+            guest.fill("RootAuth/pin", guest.server.auth().lastSmsCode());
+        };
+        const auto send = [&guest] {
+            guest.tap("RootAuth/send");
+            guest.see("RootAlert/message", guest.textOf("RootAlert.text.auth.first"));
+            guest.tap("RootAlert/button1");
+        };
+        signInAs("9990000002", "Олег");
+        send();
+        guest.openCabinet("QUIT_FROM_CABINET");
+        guest.awaitAnswer("DeleteToken");
+        if (restart) {
+            guest.quit();
+            guest.start();
+        }
+
+        signInAs(phone, typed);
+        QCOMPARE(guest.screens().RootAuth.clientName()->input(), name);
+        guest.tap("RootAuth/send");
+        guest.seeNo("RootAuth");
+        guest.awaitAnswer("SetName");
+        QCOMPARE(guest.server.count("SetName"), name.isEmpty() ? 1 : 2);
+        QCOMPARE(guest.server.accounts().account(phone).name, name);
+        QCOMPARE(guest.stores().user.clientName, name);
+    }
+
     void signingOutForgetsTheAccount()
     {
         Guest guest;

@@ -109,7 +109,7 @@ void Journey::signIn(Caller caller)
 {
     User &user = stores().user;
     user.startNewSignIn(Account::regularPhone);
-    user.clientName = Account::regularName;
+    user.setNewSignInName(Account::regularName);
     app().dispatcher().dispatch("ROOT_AUTH", "GET_PIN");
     waitFor([&] { return !user.newSignIn().session.isEmpty(); }, "the code", caller);
     user.setNewSignInPin(server.auth().lastSmsCode());
