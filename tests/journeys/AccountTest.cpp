@@ -16,14 +16,6 @@ public:
         server.orders().setClock([this] { return platform.clock.time.toUTC(); });
     }
 
-    void openSignIn(Caller caller = {})
-    {
-        tap("RootHeader/options", caller);
-        tap("RootSide/CABINET", caller);
-        see("RootAuth", caller);
-        seeNo("RootSide/CABINET", caller);
-    }
-
     /// Taps an entry of the side menu's account group.
     void openCabinet(const QString &entry, Caller caller = {})
     {
@@ -33,18 +25,6 @@ public:
         }
         tap("RootSide/" + entry, caller);
         seeNo("RootSide/CABINET", caller);
-    }
-
-    bool isEnabled(const QString &path, Caller caller = {})
-    {
-        const QQuickItem *item = see(path, caller);
-        // A MouseArea has an `enabled` of its own.
-        return item && item->property("enabled").toBool();
-    }
-
-    void awaitEnabled(const QString &path, Caller caller = {})
-    {
-        waitFor([&] { return isEnabled(path, caller); }, path + " to be enabled", caller);
     }
 
     Account &account() { return server.accounts().account(Account::regularPhone); }

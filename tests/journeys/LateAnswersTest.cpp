@@ -25,13 +25,6 @@ public:
         awaitAnswer("GetCustomerDataByPhone");
     }
 
-    void openSignIn(Caller caller = {})
-    {
-        tap("RootHeader/options", caller);
-        tap("RootSide/CABINET", caller);
-        see("RootAuth", caller);
-    }
-
     /// On the sign-in screen: the number, and the code that the server sends to it.
     void askForCode(const QString &phone, Caller caller = {})
     {
@@ -58,13 +51,6 @@ public:
         tap("RootSide/CABINET", caller);
         tap("RootSide/QUIT_FROM_CABINET", caller);
         seeNo("RootSide/CABINET", caller);
-    }
-
-    void awaitEnabled(const QString &path, Caller caller = {})
-    {
-        // A MouseArea has an `enabled` of its own.
-        waitFor([&] { return find(path) && find(path)->property("enabled").toBool(); }, path + " to be enabled",
-                caller);
     }
 
     void sendOrder(int deliverySystem)

@@ -119,6 +119,14 @@ void Journey::signIn(Caller caller)
     screens().RootMessenger.setVisible(false);
 }
 
+void Journey::openSignIn(Caller caller)
+{
+    tap("RootHeader/options", caller);
+    tap("RootSide/CABINET", caller);
+    see("RootAuth", caller);
+    seeNo("RootSide/CABINET", caller);
+}
+
 int Journey::run(QObject &test, int argc, char *argv[])
 {
     // No display is needed; QT_QPA_PLATFORM=xcb lets a person watch.
