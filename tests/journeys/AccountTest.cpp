@@ -120,6 +120,12 @@ private Q_SLOTS:
         Guest guest;
         guest.start();
         guest.openSignIn();
+        // The name field leads to the last step, before any code has been asked for.
+        guest.tap("RootAuth/name");
+        guest.tap("RootAuth/send");
+        guest.see("RootMessenger/message", guest.textOf("RootMessenger.text.pinIncorrect"));
+        QCOMPARE(guest.server.count("CreateTokenBySession"), 0);
+
         guest.fill("RootAuth/phone", "9990000002");
         guest.press(Qt::Key_Return);
         guest.tap("RootAuth/phone");
