@@ -4,8 +4,9 @@ namespace {
 
 using Status = Connectivity::Status;
 
-/// Any number but the regular guest's, who has a personal discount and past orders.
+/// Any numbers but the regular guest's, who has a personal discount and past orders.
 constexpr auto OTHER_PHONE = "9990000022";
+constexpr auto THIRD_PHONE = "9990000033";
 
 class Guest : public Journey
 {
@@ -78,6 +79,9 @@ public:
     }
 };
 
+/// A step that differs between the cases of a table.
+using Step = std::function<void(Guest &)>;
+
 } // namespace
 
 /// An answer acts only on the sign-in that it was asked for, whatever has become of it meanwhile.
@@ -123,7 +127,7 @@ private Q_SLOTS:
         // Once its sign-in has ended, an order that meets an expired token goes as from a guest who is not signed in.
         QTest::newRow("its token expired meanwhile")
             << int(DeliverySystemObject::PickUp) << Fault::refuse("s152").held() << "";
-        QTest::newRow("its address follows it")
+        QTest::newRow("its address kept by no account")
             << int(DeliverySystemObject::Courier) << Fault::hold() << Account::regularPhone;
     }
 
@@ -152,10 +156,8 @@ private Q_SLOTS:
         QCOMPARE(placed.first().phone, account);
         QVERIFY(guest.server.last("CreateOrder").data["token"] != otherToken);
         QCOMPARE(guest.server.count("RefreshToken"), 0);
-        if (deliverySystem == DeliverySystemObject::Courier) {
-            guest.awaitAnswer("SaveAddress");
-            QVERIFY(guest.server.last("SaveAddress").data["token"].toString().isEmpty());
-        }
+        // The sign-in under which it went has ended, so no account is to keep its address.
+        QVERIFY(!guest.app().services().registry.findMethod("SaveAddress"));
         QVERIFY(guest.server.accounts().account(OTHER_PHONE).addresses.isEmpty());
         QVERIFY(guest.server.accounts().account(Account::regularPhone).addresses.isEmpty());
         QVERIFY(guest.stores().user.myAddresses.isEmpty());
@@ -273,6 +275,84 @@ private Q_SLOTS:
         guest.seeNo("RootAuth");
         guest.waitFor([&user] { return user.isAuthorized(); }, "the new sign-in");
         QCOMPARE(user.clientId, OTHER_PHONE);
+    }
+
+    /// The guest gives up a number for another while the connection is away, and a request of the first waits for it.
+    void aSignInGivenUpAsksNoMore_data()
+    {
+        QTest::addColumn<Step>("waitWithIt");
+        QTest::newRow("its code") << Step([](Guest &guest) {
+            guest.goOffline();
+            guest.tap("RootMessenger/close");
+            guest.fill("RootAuth/phone", OTHER_PHONE);
+            guest.tap("RootAuth/getPin");
+        });
+        QTest::newRow("a try of its code") << Step([](Guest &guest) {
+            guest.askForCode(OTHER_PHONE);
+            guest.fill("RootAuth/pin", guest.server.auth().lastSmsCode());
+            guest.goOffline();
+            guest.tap("RootMessenger/close");
+            guest.tap("RootAuth/send");
+        });
+    }
+
+    void aSignInGivenUpAsksNoMore()
+    {
+        QFETCH(Step, waitWithIt);
+        Guest guest;
+        guest.startOnline();
+        guest.openSignIn();
+        const RequestRegistry &registry = guest.app().services().registry;
+        const auto awaitWaiting = [&](qsizetype count) {
+            guest.waitFor([&] { return registry.waiting(RespondObject::Waiting::ForInternet).size() == count; },
+                          "the request to wait");
+        };
+        waitWithIt(guest);
+        awaitWaiting(1);
+        const QString givenUp = guest.server.auth().lastSmsSession();
+        const int codes = guest.server.count("SendCodeToPhone");
+
+        guest.tap("RootAuth/edit");
+        guest.fill("RootAuth/phone", THIRD_PHONE);
+        guest.tap("RootAuth/getPin");
+        guest.tap("RootAlert/button1");
+        awaitWaiting(2);
+        guest.goOnline();
+        guest.see("RootMessenger/message", guest.textOf("RootMessenger.text.pinSent"));
+        guest.tap("RootMessenger/close");
+        guest.fill("RootAuth/pin", guest.server.auth().lastSmsCode());
+        guest.tap("RootAuth/send");
+        guest.seeNo("RootAuth");
+        QCOMPARE(guest.stores().user.clientId, THIRD_PHONE);
+        const QList<Request> sent = guest.server.requests("SendCodeToPhone");
+        for (qsizetype after = codes; after < sent.size(); ++after) {
+            QCOMPARE(sent[after].data["phone"], QString("+7") + THIRD_PHONE);
+        }
+        QVERIFY(!guest.server.auth().isSessionUsed(givenUp));
+    }
+
+    /// A refused renewal ends the sign-in while a past order of its account is on its way.
+    void aPastOrderOfAnEndedSignInStaysShut()
+    {
+        Guest guest;
+        guest.startSignedIn();
+        guest.app().dispatcher().dispatch("ROOT_SIDE", "SHOW_MY_ORDERS");
+        guest.server.faults().once("GetOrderById", Fault::hold());
+        guest.tap("RootMyOrders/order:3");
+        guest.awaitRequest("GetOrderById");
+        guest.server.faults().once("GetFavorites", Fault::refuse("s152"));
+        guest.server.faults().once("RefreshToken", Fault::refuse("cas401"));
+        guest.app().services().requests.getFavorites();
+        guest.see("RootAuth");
+        QVERIFY(!guest.app().services().registry.findMethod("GetOrderById"));
+        guest.seeNo("RootBusy");
+
+        guest.server.faults().release();
+        guest.tap("RootAuth/close");
+        guest.signInAs(OTHER_PHONE);
+        guest.tap("RootAlert/button1");
+        QVERIFY(!guest.shows("RootMyOrder"));
+        guest.see("RootPlace");
     }
 
     void aSignOutMadeOfflineSignsItself()

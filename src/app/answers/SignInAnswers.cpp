@@ -127,13 +127,13 @@ void SignInAnswers::tokenExpired(const ApiClientEvent &event)
         m_handler.giveUp(event); // Or a server that rejects every token would keep the two requests going for ever.
         return;
     }
-    if (!registry.signInStands(*entry)) {
+    const User &user = m_stores.user;
+    if (!user.signInOf(event.request.origin.signIn)) {
         // Its sign-in has ended since, which dropped the account's own requests: this one goes without it, and asks
         // no other sign-in to renew.
         registry.apiRequest(event.mUid);
         return;
     }
-    const User &user = m_stores.user;
 
     registry.hold(event.mUid, Waiting::ForRefresh);
     if (registry.findMethod("RefreshToken")) {

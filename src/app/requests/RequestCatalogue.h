@@ -39,15 +39,17 @@ public:
     void getOrders(int offset);
     void getOrderById(const Id &order);
     void getAddresses();
-    /// The delivery address of this order, which the venue has just created.
+    /// The delivery address of this order, which the venue has just created, as the order carried it. It goes only
+    /// while the sign-in under which the order went stands.
     void saveAddress(const RequestObject &order);
     void deleteAddress(const AccountAddressObject &address);
 
     /// Whether the guest says goodbye to the server, which signing out does.
     enum class Farewell { None, DeleteToken };
-    /// Signing out, or a sign-in that can no longer be renewed. The account's own requests are cancelled, so that no
-    /// late answer brings the account, or any of its data, back. Then the sign-in data go, and every other request
-    /// that waited for a renewed token goes out without the sign-in: an order, say, needs none.
+    /// Signing out, a sign-in that can no longer be renewed, or one that a new sign-in replaces. The sign-in's own
+    /// requests are cancelled, by its serial, so that no late answer brings the account, or any of its data, back; a
+    /// new sign-in under way goes on. Then the sign-in data go, and every other request that waited for a renewed
+    /// token goes out without the sign-in: an order, say, needs none.
     void endSignIn(Farewell farewell);
 
     // The order and its payment
