@@ -355,6 +355,21 @@ private Q_SLOTS:
         guest.see("RootPlace");
     }
 
+    /// No screen offers it today.
+    void aDiscardWithNoOrderHeldLeavesTheOtherRequestsAlone()
+    {
+        Guest guest;
+        guest.startSignedIn();
+        guest.server.faults().once("GetOrders", Fault::hold());
+        guest.app().dispatcher().dispatch("ROOT_SIDE", "SHOW_MY_ORDERS");
+        guest.awaitRequest("GetOrders");
+        guest.app().services().requests.discardOrder();
+
+        guest.server.faults().release();
+        guest.see("RootMyOrders/order:0", "#5000");
+        QCOMPARE(guest.server.count("DiscardOrder"), 0);
+    }
+
     void aSignOutMadeOfflineSignsItself()
     {
         Guest guest;

@@ -193,6 +193,10 @@ void RequestCatalogue::apiCreateOrder()
 
 void RequestCatalogue::discardOrder()
 {
+    // Without an order held, every request about none would count as about it.
+    if (!m_stores.order.isHeld()) {
+        return;
+    }
     QJsonObject data;
     data.insert("orderId", idField(m_stores.order.data.orderId));
     send({ORDERS, "DiscardOrder", data}, Signing::IfSignedIn);

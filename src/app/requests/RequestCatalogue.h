@@ -57,7 +57,7 @@ public:
     void apiCreateOrder();
     /// The guest lets the order go: what is still out about its payment is dropped, and nothing more is asked. No
     /// screen offers it while a change to cash is still out or waits to be sent again, since the order's fate is that
-    /// change's.
+    /// change's. Without an order held it does nothing.
     void discardOrder();
     /// Returns whether a change to cash is still out or waits to be sent again, and brings its wait box back if so.
     bool showChangeUnderWay();
