@@ -66,6 +66,7 @@ public:
     void changePaySystem();
     void getPaymentInfo();
     void getPaymentForm();
+
     void sendOrderReview(const ReviewObject &review);
 
     /// Closes the wait box once its request has been dropped: nothing is left to wait for.
