@@ -219,11 +219,22 @@ private Q_SLOTS:
             guest.waitFor([&] { return registry.waiting(RespondObject::Waiting::ForInternet).size() > waiting; },
                           "the try to wait");
         }
+        // The second try's answer comes after the first has signed the guest in.
+        const QString second = registry.waiting(RespondObject::Waiting::ForInternet).last();
+        guest.server.faults().setChooser(
+            [second](const Request &request) { return request.data["mUid"] == second ? Fault::hold() : Fault(); });
 
         guest.goOnline();
         guest.seeNo("RootAuth");
+        const User &user = guest.stores().user;
+        guest.waitFor([&user] { return user.isAuthorized(); }, "the sign-in");
+        const QString won = user.authToken;
+        guest.waitFor([&] { return guest.server.faults().heldCount("CreateTokenBySession") == 1; }, "the second try");
+        guest.server.faults().release();
         guest.awaitAnswer("CreateTokenBySession");
         guest.awaitAnswer("GetFavorites");
+        QCOMPARE(user.authToken, won);
+        QVERIFY(!guest.text("RootMessenger").contains(guest.textOf("RootMessenger.text.pinIncorrect")));
         QVERIFY(guest.stores().user.isAuthorized());
         QCOMPARE(guest.server.last("GetFavorites").resultCode, "cus700");
         guest.tap("RootAlert/button1");
@@ -264,12 +275,22 @@ private Q_SLOTS:
             QCOMPARE(user.clientId, Account::regularPhone);
             return;
         }
-        guest.askForCode(OTHER_PHONE);
+        // The new sign-in's code comes only after the saved sign-in has ended, which leaves the new one be.
+        const int codes = guest.server.count("SendCodeToPhone");
+        guest.server.faults().once("SendCodeToPhone", Fault::hold());
+        guest.fill("RootAuth/phone", OTHER_PHONE);
+        guest.awaitEnabled("RootAuth/getPin");
+        guest.tap("RootAuth/getPin");
+        guest.awaitRequest("SendCodeToPhone", codes + 1);
         const QString code = guest.server.auth().lastSmsCode();
         guest.fill("RootAuth/pin", code);
-        guest.server.faults().release();
+        guest.server.faults().release("GetAccountData");
+        guest.awaitRequest("RefreshToken");
         guest.awaitAnswer("RefreshToken");
         QVERIFY(!user.isAuthorized());
+        guest.server.faults().release();
+        guest.see("RootMessenger/message", guest.textOf("RootMessenger.text.pinSent"));
+        guest.tap("RootMessenger/close");
         guest.see("RootAuth/pin", code);
         guest.tap("RootAuth/send");
         guest.seeNo("RootAuth");
@@ -368,6 +389,27 @@ private Q_SLOTS:
         guest.server.faults().release();
         guest.see("RootMyOrders/order:0", "#5000");
         QCOMPARE(guest.server.count("DiscardOrder"), 0);
+    }
+
+    /// The guest changes the form while the order is under way.
+    void theAddressKeptIsTheOneTheOrderWentWith()
+    {
+        Guest guest;
+        guest.startSignedIn();
+        guest.server.faults().once("CreateOrder", Fault::hold());
+        guest.sendOrder(DeliverySystemObject::Courier);
+        guest.awaitRequest("CreateOrder");
+        User &user = guest.stores().user;
+        user.house = "7";
+        user.flat = "12";
+
+        guest.server.faults().release();
+        guest.see("RootAlert/message", "заказ №5001 успешно");
+        guest.awaitAnswer("SaveAddress");
+        const QList<QJsonObject> kept = guest.server.accounts().account(Account::regularPhone).addresses;
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first()["house"], "5");
+        QCOMPARE(kept.first()["flat"], "");
     }
 
     void aSignOutMadeOfflineSignsItself()
