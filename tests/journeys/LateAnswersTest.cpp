@@ -298,6 +298,32 @@ private Q_SLOTS:
         QCOMPARE(user.clientId, OTHER_PHONE);
     }
 
+    /// The saved sign-in has yet to be confirmed when the guest signs in as another number.
+    void aNewSignInEndsTheSavedOneAtTheServer()
+    {
+        Guest guest;
+        guest.startSignedIn();
+        const QString saved = guest.stores().user.authToken;
+        guest.quit();
+        guest.server.faults().once("GetAccountData", Fault::hold());
+        guest.startOnline();
+        guest.awaitRequest("GetAccountData");
+        guest.signInAs(OTHER_PHONE);
+        guest.tap("RootAlert/button1");
+
+        guest.awaitRequest("DeleteToken");
+        guest.awaitAnswer("DeleteToken");
+        // Signed by the saved sign-in's own secrets, or the server would not have taken it.
+        QCOMPARE(guest.server.last("DeleteToken").data["token"], saved);
+        QCOMPARE(guest.server.last("DeleteToken").resultCode, "cas500");
+        QVERIFY(guest.server.auth().hasEnded(saved));
+        guest.server.faults().release();
+        const User &user = guest.stores().user;
+        QVERIFY(user.isAuthorized());
+        QCOMPARE(user.clientId, OTHER_PHONE);
+        QVERIFY(!guest.server.auth().hasEnded(user.authToken));
+    }
+
     /// The guest gives up a number for another while the connection is away, and a request of the first waits for it.
     void aSignInGivenUpAsksNoMore_data()
     {

@@ -78,8 +78,8 @@ void SignInAnswers::tokenCreated(const ApiClientEvent &event)
     }
     const SignIn won = asked->signIn;
     if (!user.authToken.isEmpty()) {
-        // The sign-in that stood, read from the file, gives way to the new one.
-        m_services.requests.endSignIn(RequestCatalogue::Farewell::None);
+        // The sign-in that stood, read from the file, gives way to the new one, at the server as well.
+        m_services.requests.endSignIn(RequestCatalogue::Farewell::DeleteToken);
     }
     user.takeNewSignIn(won, token, Json::text(payload["refreshToken"]));
     m_services.saved.saveUser();

@@ -44,7 +44,7 @@ public:
     void saveAddress(const RequestObject &order);
     void deleteAddress(const AccountAddressObject &address);
 
-    /// Whether the guest says goodbye to the server, which signing out does.
+    /// Whether the guest says goodbye to the server, which signing out and a new sign-in in the place of another do.
     enum class Farewell { None, DeleteToken };
     /// Signing out, a sign-in that can no longer be renewed, or one that a new sign-in replaces. The sign-in's own
     /// requests are cancelled, by its serial, so that no late answer brings the account, or any of its data, back; a
