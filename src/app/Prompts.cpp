@@ -10,9 +10,9 @@ Prompts::Prompts(Screens &screens, const Translates &translates)
 {
 }
 
-void Prompts::toast(const QString &text)
+void Prompts::toast(const QString &text, const QString &type)
 {
-    m_screens.RootMessenger.setData({.text = m_translates.textOrSelf(text)});
+    m_screens.RootMessenger.setData({.text = m_translates.textOrSelf(text), .type = type});
 }
 
 void Prompts::tell(AlertObject box, const QString &operation)

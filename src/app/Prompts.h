@@ -9,9 +9,12 @@ class Translates;
 class Prompts
 {
 public:
+    /// The kind of a toast or question that is about the signed-in account, and goes when the account goes.
+    static constexpr auto ofAccount = "account";
+
     Prompts(Screens &screens, const Translates &translates);
 
-    void toast(const QString &text);
+    void toast(const QString &text, const QString &type = {});
     /// A message box whose one button, "close", sends `operation`.
     void tell(AlertObject box, const QString &operation = "CLOSE");
     /// A message box whose "yes" sends `yes` with `data`, and whose "no" sends `no`.

@@ -26,6 +26,7 @@ struct AlertObject {
     QString addText3;
     std::optional<AlertButtonObject> button1;
     std::optional<AlertButtonObject> button2;
+    QString type; ///< A kind of question, as a toast has one, by which its sender can find it again.
 };
 
 struct MenuButtonObject {

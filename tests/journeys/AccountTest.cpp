@@ -16,14 +16,6 @@ public:
         server.orders().setClock([this] { return platform.clock.time.toUTC(); });
     }
 
-    void openSignIn(Caller caller = {})
-    {
-        tap("RootHeader/options", caller);
-        tap("RootSide/CABINET", caller);
-        see("RootAuth", caller);
-        seeNo("RootSide/CABINET", caller);
-    }
-
     /// Taps an entry of the side menu's account group.
     void openCabinet(const QString &entry, Caller caller = {})
     {
@@ -33,18 +25,6 @@ public:
         }
         tap("RootSide/" + entry, caller);
         seeNo("RootSide/CABINET", caller);
-    }
-
-    bool isEnabled(const QString &path, Caller caller = {})
-    {
-        const QQuickItem *item = see(path, caller);
-        // A MouseArea has an `enabled` of its own.
-        return item && item->property("enabled").toBool();
-    }
-
-    void awaitEnabled(const QString &path, Caller caller = {})
-    {
-        waitFor([&] { return isEnabled(path, caller); }, path + " to be enabled", caller);
     }
 
     Account &account() { return server.accounts().account(Account::regularPhone); }
@@ -140,6 +120,12 @@ private Q_SLOTS:
         Guest guest;
         guest.start();
         guest.openSignIn();
+        // The name field leads to the last step, before any code has been asked for.
+        guest.tap("RootAuth/name");
+        guest.tap("RootAuth/send");
+        guest.see("RootMessenger/message", guest.textOf("RootMessenger.text.pinIncorrect"));
+        QCOMPARE(guest.server.count("CreateTokenBySession"), 0);
+
         guest.fill("RootAuth/phone", "9990000002");
         guest.press(Qt::Key_Return);
         guest.tap("RootAuth/phone");
@@ -167,6 +153,64 @@ private Q_SLOTS:
         guest.fill("RootAuth/phone", "1");
         QCOMPARE(guest.text("RootAuth/phone"), "+7\n1");
         QCOMPARE(guest.text("RootAuth/pin"), "");
+    }
+
+    void aNameStaysWithItsNumber_data()
+    {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<bool>("restart");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("another number") << "9990000003" << false << QString() << QString();
+        QTest::newRow("another number after a restart") << "9990000003" << true << QString() << QString();
+        QTest::newRow("another number with a name of its own") << "9990000003" << false << "Пётр"
+                                                               << "Пётр";
+        QTest::newRow("the same number") << "9990000002" << false << QString() << "Олег";
+    }
+
+    /// 999 000-00-02 signs in as «Олег» and signs out; then a number signs in.
+    void aNameStaysWithItsNumber()
+    {
+        QFETCH(QString, phone);
+        QFETCH(bool, restart);
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        Guest guest;
+        guest.start();
+        const auto signInAs = [&guest](const QString &number, const QString &typedName) {
+            guest.openSignIn();
+            if (!typedName.isEmpty()) {
+                guest.fill("RootAuth/name", typedName);
+            }
+            guest.fill("RootAuth/phone", number);
+            const int codes = guest.server.count("SendCodeToPhone");
+            guest.tap("RootAuth/getPin");
+            guest.awaitRequest("SendCodeToPhone", codes + 1);
+            guest.awaitAnswer("SendCodeToPhone");
+            guest.fill("RootAuth/pin", guest.server.auth().lastSmsCode());
+        };
+        const auto send = [&guest] {
+            guest.tap("RootAuth/send");
+            guest.see("RootAlert/message", guest.textOf("RootAlert.text.auth.first"));
+            guest.tap("RootAlert/button1");
+        };
+        signInAs("9990000002", "Олег");
+        send();
+        guest.openCabinet("QUIT_FROM_CABINET");
+        guest.awaitAnswer("DeleteToken");
+        if (restart) {
+            guest.quit();
+            guest.start();
+        }
+
+        signInAs(phone, typed);
+        QCOMPARE(guest.screens().RootAuth.clientName()->input(), name);
+        guest.tap("RootAuth/send");
+        guest.seeNo("RootAuth");
+        guest.awaitAnswer("SetName");
+        QCOMPARE(guest.server.count("SetName"), name.isEmpty() ? 1 : 2);
+        QCOMPARE(guest.server.accounts().account(phone).name, name);
+        QCOMPARE(guest.stores().user.clientName, name);
     }
 
     void signingOutForgetsTheAccount()

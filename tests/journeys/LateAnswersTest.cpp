@@ -4,8 +4,9 @@ namespace {
 
 using Status = Connectivity::Status;
 
-/// Any number but the regular guest's, who has a personal discount and past orders.
+/// Any numbers but the regular guest's, who has a personal discount and past orders.
 constexpr auto OTHER_PHONE = "9990000022";
+constexpr auto THIRD_PHONE = "9990000033";
 
 class Guest : public Journey
 {
@@ -23,13 +24,6 @@ public:
         signIn();
         awaitAnswer("GetFavorites");
         awaitAnswer("GetCustomerDataByPhone");
-    }
-
-    void openSignIn(Caller caller = {})
-    {
-        tap("RootHeader/options", caller);
-        tap("RootSide/CABINET", caller);
-        see("RootAuth", caller);
     }
 
     /// On the sign-in screen: the number, and the code that the server sends to it.
@@ -60,13 +54,6 @@ public:
         seeNo("RootSide/CABINET", caller);
     }
 
-    void awaitEnabled(const QString &path, Caller caller = {})
-    {
-        // A MouseArea has an `enabled` of its own.
-        waitFor([&] { return find(path) && find(path)->property("enabled").toBool(); }, path + " to be enabled",
-                caller);
-    }
-
     void sendOrder(int deliverySystem)
     {
         putInBasket("borscht");
@@ -91,6 +78,9 @@ public:
         app().dispatcher().dispatch("ROOT_ORDER", "SEND_AN_ORDER");
     }
 };
+
+/// A step that differs between the cases of a table.
+using Step = std::function<void(Guest &)>;
 
 } // namespace
 
@@ -137,7 +127,7 @@ private Q_SLOTS:
         // Once its sign-in has ended, an order that meets an expired token goes as from a guest who is not signed in.
         QTest::newRow("its token expired meanwhile")
             << int(DeliverySystemObject::PickUp) << Fault::refuse("s152").held() << "";
-        QTest::newRow("its address follows it")
+        QTest::newRow("its address kept by no account")
             << int(DeliverySystemObject::Courier) << Fault::hold() << Account::regularPhone;
     }
 
@@ -166,10 +156,8 @@ private Q_SLOTS:
         QCOMPARE(placed.first().phone, account);
         QVERIFY(guest.server.last("CreateOrder").data["token"] != otherToken);
         QCOMPARE(guest.server.count("RefreshToken"), 0);
-        if (deliverySystem == DeliverySystemObject::Courier) {
-            guest.awaitAnswer("SaveAddress");
-            QVERIFY(guest.server.last("SaveAddress").data["token"].toString().isEmpty());
-        }
+        // The sign-in under which it went has ended, so no account is to keep its address.
+        QVERIFY(!guest.app().services().registry.findMethod("SaveAddress"));
         QVERIFY(guest.server.accounts().account(OTHER_PHONE).addresses.isEmpty());
         QVERIFY(guest.server.accounts().account(Account::regularPhone).addresses.isEmpty());
         QVERIFY(guest.stores().user.myAddresses.isEmpty());
@@ -231,11 +219,22 @@ private Q_SLOTS:
             guest.waitFor([&] { return registry.waiting(RespondObject::Waiting::ForInternet).size() > waiting; },
                           "the try to wait");
         }
+        // The second try's answer comes after the first has signed the guest in.
+        const QString second = registry.waiting(RespondObject::Waiting::ForInternet).last();
+        guest.server.faults().setChooser(
+            [second](const Request &request) { return request.data["mUid"] == second ? Fault::hold() : Fault(); });
 
         guest.goOnline();
         guest.seeNo("RootAuth");
+        const User &user = guest.stores().user;
+        guest.waitFor([&user] { return user.isAuthorized(); }, "the sign-in");
+        const QString won = user.authToken;
+        guest.waitFor([&] { return guest.server.faults().heldCount("CreateTokenBySession") == 1; }, "the second try");
+        guest.server.faults().release();
         guest.awaitAnswer("CreateTokenBySession");
         guest.awaitAnswer("GetFavorites");
+        QCOMPARE(user.authToken, won);
+        QVERIFY(!guest.text("RootMessenger").contains(guest.textOf("RootMessenger.text.pinIncorrect")));
         QVERIFY(guest.stores().user.isAuthorized());
         QCOMPARE(guest.server.last("GetFavorites").resultCode, "cus700");
         guest.tap("RootAlert/button1");
@@ -276,17 +275,167 @@ private Q_SLOTS:
             QCOMPARE(user.clientId, Account::regularPhone);
             return;
         }
-        guest.askForCode(OTHER_PHONE);
+        // The new sign-in's code comes only after the saved sign-in has ended, which leaves the new one be.
+        const int codes = guest.server.count("SendCodeToPhone");
+        guest.server.faults().once("SendCodeToPhone", Fault::hold());
+        guest.fill("RootAuth/phone", OTHER_PHONE);
+        guest.awaitEnabled("RootAuth/getPin");
+        guest.tap("RootAuth/getPin");
+        guest.awaitRequest("SendCodeToPhone", codes + 1);
         const QString code = guest.server.auth().lastSmsCode();
         guest.fill("RootAuth/pin", code);
-        guest.server.faults().release();
+        guest.server.faults().release("GetAccountData");
+        guest.awaitRequest("RefreshToken");
         guest.awaitAnswer("RefreshToken");
         QVERIFY(!user.isAuthorized());
+        guest.server.faults().release();
+        guest.see("RootMessenger/message", guest.textOf("RootMessenger.text.pinSent"));
+        guest.tap("RootMessenger/close");
         guest.see("RootAuth/pin", code);
         guest.tap("RootAuth/send");
         guest.seeNo("RootAuth");
         guest.waitFor([&user] { return user.isAuthorized(); }, "the new sign-in");
         QCOMPARE(user.clientId, OTHER_PHONE);
+    }
+
+    /// The saved sign-in has yet to be confirmed when the guest signs in as another number.
+    void aNewSignInEndsTheSavedOneAtTheServer()
+    {
+        Guest guest;
+        guest.startSignedIn();
+        const QString saved = guest.stores().user.authToken;
+        guest.quit();
+        guest.server.faults().once("GetAccountData", Fault::hold());
+        guest.startOnline();
+        guest.awaitRequest("GetAccountData");
+        guest.signInAs(OTHER_PHONE);
+        guest.tap("RootAlert/button1");
+
+        guest.awaitRequest("DeleteToken");
+        guest.awaitAnswer("DeleteToken");
+        // Signed by the saved sign-in's own secrets, or the server would not have taken it.
+        QCOMPARE(guest.server.last("DeleteToken").data["token"], saved);
+        QCOMPARE(guest.server.last("DeleteToken").resultCode, "cas500");
+        QVERIFY(guest.server.auth().hasEnded(saved));
+        guest.server.faults().release();
+        const User &user = guest.stores().user;
+        QVERIFY(user.isAuthorized());
+        QCOMPARE(user.clientId, OTHER_PHONE);
+        QVERIFY(!guest.server.auth().hasEnded(user.authToken));
+    }
+
+    /// The guest gives up a number for another while the connection is away, and a request of the first waits for it.
+    void aSignInGivenUpAsksNoMore_data()
+    {
+        QTest::addColumn<Step>("waitWithIt");
+        QTest::newRow("its code") << Step([](Guest &guest) {
+            guest.goOffline();
+            guest.tap("RootMessenger/close");
+            guest.fill("RootAuth/phone", OTHER_PHONE);
+            guest.tap("RootAuth/getPin");
+        });
+        QTest::newRow("a try of its code") << Step([](Guest &guest) {
+            guest.askForCode(OTHER_PHONE);
+            guest.fill("RootAuth/pin", guest.server.auth().lastSmsCode());
+            guest.goOffline();
+            guest.tap("RootMessenger/close");
+            guest.tap("RootAuth/send");
+        });
+    }
+
+    void aSignInGivenUpAsksNoMore()
+    {
+        QFETCH(Step, waitWithIt);
+        Guest guest;
+        guest.startOnline();
+        guest.openSignIn();
+        const RequestRegistry &registry = guest.app().services().registry;
+        const auto awaitWaiting = [&](qsizetype count) {
+            guest.waitFor([&] { return registry.waiting(RespondObject::Waiting::ForInternet).size() == count; },
+                          "the request to wait");
+        };
+        waitWithIt(guest);
+        awaitWaiting(1);
+        const QString givenUp = guest.server.auth().lastSmsSession();
+        const int codes = guest.server.count("SendCodeToPhone");
+
+        guest.tap("RootAuth/edit");
+        guest.fill("RootAuth/phone", THIRD_PHONE);
+        guest.tap("RootAuth/getPin");
+        guest.tap("RootAlert/button1");
+        awaitWaiting(2);
+        guest.goOnline();
+        guest.see("RootMessenger/message", guest.textOf("RootMessenger.text.pinSent"));
+        guest.tap("RootMessenger/close");
+        guest.fill("RootAuth/pin", guest.server.auth().lastSmsCode());
+        guest.tap("RootAuth/send");
+        guest.seeNo("RootAuth");
+        QCOMPARE(guest.stores().user.clientId, THIRD_PHONE);
+        const QList<Request> sent = guest.server.requests("SendCodeToPhone");
+        for (qsizetype after = codes; after < sent.size(); ++after) {
+            QCOMPARE(sent[after].data["phone"], QString("+7") + THIRD_PHONE);
+        }
+        QVERIFY(!guest.server.auth().isSessionUsed(givenUp));
+    }
+
+    /// A refused renewal ends the sign-in while a past order of its account is on its way.
+    void aPastOrderOfAnEndedSignInStaysShut()
+    {
+        Guest guest;
+        guest.startSignedIn();
+        guest.app().dispatcher().dispatch("ROOT_SIDE", "SHOW_MY_ORDERS");
+        guest.server.faults().once("GetOrderById", Fault::hold());
+        guest.tap("RootMyOrders/order:3");
+        guest.awaitRequest("GetOrderById");
+        guest.server.faults().once("GetFavorites", Fault::refuse("s152"));
+        guest.server.faults().once("RefreshToken", Fault::refuse("cas401"));
+        guest.app().services().requests.getFavorites();
+        guest.see("RootAuth");
+        QVERIFY(!guest.app().services().registry.findMethod("GetOrderById"));
+        guest.seeNo("RootBusy");
+
+        guest.server.faults().release();
+        guest.tap("RootAuth/close");
+        guest.signInAs(OTHER_PHONE);
+        guest.tap("RootAlert/button1");
+        QVERIFY(!guest.shows("RootMyOrder"));
+        guest.see("RootPlace");
+    }
+
+    /// No screen offers it today.
+    void aDiscardWithNoOrderHeldLeavesTheOtherRequestsAlone()
+    {
+        Guest guest;
+        guest.startSignedIn();
+        guest.server.faults().once("GetOrders", Fault::hold());
+        guest.app().dispatcher().dispatch("ROOT_SIDE", "SHOW_MY_ORDERS");
+        guest.awaitRequest("GetOrders");
+        guest.app().services().requests.discardOrder();
+
+        guest.server.faults().release();
+        guest.see("RootMyOrders/order:0", "#5000");
+        QCOMPARE(guest.server.count("DiscardOrder"), 0);
+    }
+
+    /// The guest changes the form while the order is under way.
+    void theAddressKeptIsTheOneTheOrderWentWith()
+    {
+        Guest guest;
+        guest.startSignedIn();
+        guest.server.faults().once("CreateOrder", Fault::hold());
+        guest.sendOrder(DeliverySystemObject::Courier);
+        guest.awaitRequest("CreateOrder");
+        User &user = guest.stores().user;
+        user.house = "7";
+        user.flat = "12";
+
+        guest.server.faults().release();
+        guest.see("RootAlert/message", "заказ №5001 успешно");
+        guest.awaitAnswer("SaveAddress");
+        const QList<QJsonObject> kept = guest.server.accounts().account(Account::regularPhone).addresses;
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first()["house"], "5");
+        QCOMPARE(kept.first()["flat"], "");
     }
 
     void aSignOutMadeOfflineSignsItself()

@@ -47,7 +47,9 @@ AccountAnswers::AccountAnswers(const Context &context, AnswerHandler &handler)
     // A removal sent again after a lost answer is refused when the first one went through.
     handler.onError({"cus1001", "cus1002"}, notChanged("RootMessenger.text.couldntDeleteAddress"));
     handler.onUnusable("DeleteAddress", notChanged("RootMessenger.text.couldntDeleteAddress"));
-    handler.onWaiting("DeleteAddress", toast("RootMessenger.text.deleteAddressAfterConnect"));
+    handler.onWaiting("DeleteAddress", [this](const auto &) {
+        m_services.prompts.toast("RootMessenger.text.deleteAddressAfterConnect", Prompts::ofAccount);
+    });
 
     handler.onSuccess("cus300", [this](const ApiClientEvent &event) { ordersRead(event); });
     handler.onSuccess("cus400", [this](const ApiClientEvent &event) { orderRead(event.data.data); });

@@ -63,7 +63,7 @@ void AnswerHandler::act(const ApiClientEvent &event)
             action(event);
         }
     } else if (waitsForConnection(event)) {
-        // Its sending again decides whether it still goes.
+        // Whether it still goes is decided when it is sent again: not once its sign-in or its order has ended.
         registry.hold(event.mUid, RespondObject::Waiting::ForInternet);
         if (const Action action = m_waiting.value(event.request.method);
             action && stands && registry.find(event.mUid)) {

@@ -14,7 +14,7 @@ SignInAnswers::SignInAnswers(const Context &context, AnswerHandler &handler)
 {
     const auto unconfirmed = [this](const auto &) { m_stores.user.setAuthorized(false); };
     const auto refusedWith = [this](const QString &toast) {
-        return [this, toast](const ApiClientEvent &event) { refuse(event, toast); };
+        return [this, toast](const ApiClientEvent &event) { tellRefusal(event, toast); };
     };
 
     handler.onSuccess("cus200", [this](const ApiClientEvent &event) { accountRead(event.data.data); });
@@ -55,7 +55,7 @@ void SignInAnswers::codeSent(const ApiClientEvent &event)
 {
     const QString session = Json::text(event.data.data["session"]);
     if (session.isEmpty()) {
-        refuse(event, "RootMessenger.text.errorTryLater");
+        tellRefusal(event, "RootMessenger.text.errorTryLater");
         return;
     }
     m_stores.user.setNewSignInSession(session);
@@ -67,18 +67,19 @@ void SignInAnswers::tokenCreated(const ApiClientEvent &event)
     const QJsonObject &payload = event.data.data;
     const QString token = Json::text(payload["token"]);
     if (token.isEmpty()) {
-        refuse(event, "RootMessenger.text.errorTryLater");
+        tellRefusal(event, "RootMessenger.text.errorTryLater");
         return;
     }
     User &user = m_stores.user;
-    if (event.request.origin.signIn != user.newSignIn().serial) {
+    // The sign-in as the request carried it, which the registry holds until the answer has been handled.
+    const RequestRegistry::Entry *asked = m_services.registry.find(event.mUid);
+    if (!asked || event.request.origin.signIn != user.newSignIn().serial) {
         return; // Another try with the same code has signed the guest in already.
     }
-    const RequestRegistry::Entry *asked = m_services.registry.find(event.mUid);
-    const SignIn won = asked ? asked->signIn : user.newSignIn();
+    const SignIn won = asked->signIn;
     if (!user.authToken.isEmpty()) {
-        // The sign-in that stood, read from the file, gives way to the new one.
-        m_services.requests.endSignIn(RequestCatalogue::Farewell::None);
+        // The sign-in that stood, read from the file, gives way to the new one, at the server as well.
+        m_services.requests.endSignIn(RequestCatalogue::Farewell::DeleteToken);
     }
     user.takeNewSignIn(won, token, Json::text(payload["refreshToken"]));
     m_services.saved.saveUser();
@@ -97,10 +98,10 @@ void SignInAnswers::tokenCreated(const ApiClientEvent &event)
     m_services.requests.getFavorites();
 }
 
-void SignInAnswers::refuse(const ApiClientEvent &event, const QString &toast)
+void SignInAnswers::tellRefusal(const ApiClientEvent &event, const QString &toast)
 {
-    // Only the new sign-in is refused: one that stands, read from the file, stays as it is. Another try with the same
-    // code may have signed the guest in meanwhile.
+    // Only the new sign-in under way is refused: one that stands, read from the file, stays as it is. Another try with
+    // the same code may have signed the guest in meanwhile.
     if (event.request.origin.signIn == m_stores.user.newSignIn().serial) {
         m_services.prompts.toast(toast);
     }
@@ -127,13 +128,13 @@ void SignInAnswers::tokenExpired(const ApiClientEvent &event)
         m_handler.giveUp(event); // Or a server that rejects every token would keep the two requests going for ever.
         return;
     }
-    if (!registry.signInStands(*entry)) {
+    const User &user = m_stores.user;
+    if (!user.signInOf(event.request.origin.signIn)) {
         // Its sign-in has ended since, which dropped the account's own requests: this one goes without it, and asks
         // no other sign-in to renew.
         registry.apiRequest(event.mUid);
         return;
     }
-    const User &user = m_stores.user;
 
     registry.hold(event.mUid, Waiting::ForRefresh);
     if (registry.findMethod("RefreshToken")) {

@@ -12,7 +12,8 @@ private:
     void accountRead(const QJsonObject &payload);
     void codeSent(const ApiClientEvent &event);
     void tokenCreated(const ApiClientEvent &event);
-    void refuse(const ApiClientEvent &event, const QString &toast);
+    /// Tells the guest of a refusal that the new sign-in under way has met.
+    void tellRefusal(const ApiClientEvent &event, const QString &toast);
 
     void tokenExpired(const ApiClientEvent &event);
     void tokenRefreshed(const QJsonObject &payload);

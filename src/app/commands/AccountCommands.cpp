@@ -8,12 +8,6 @@
 #include "views/Screens.h"
 #include "views/account/OrderHistory.h"
 
-namespace {
-
-constexpr auto REMOVAL_AFTER_CONNECT = "RootMessenger.text.deleteAddressAfterConnect";
-
-} // namespace
-
 AccountCommands::AccountCommands(const Context &context, CommandHandler &handler)
     : Area(context)
 {
@@ -43,8 +37,9 @@ AccountCommands::AccountCommands(const Context &context, CommandHandler &handler
         if (showRemovalUnderWay(row.item)) {
             return;
         }
-        m_services.prompts.ask({.title = "RootAlert.title.address", .message = "RootAlert.text.removeAddress"},
-                               "YES_REMOVE_ADDRESS", QVariant::fromValue(row));
+        m_services.prompts.ask(
+            {.title = "RootAlert.title.address", .message = "RootAlert.text.removeAddress", .type = Prompts::ofAccount},
+            "YES_REMOVE_ADDRESS", QVariant::fromValue(row));
     });
     handler.on<AddressRowObject>("ROOT_ALERT", "YES_REMOVE_ADDRESS", [this](const AddressRowObject &row) {
         m_stores.user.addressToDelete = row;
@@ -78,7 +73,9 @@ void AccountCommands::repeatOrder(const HistoryOrderObject &order)
     }
     m_stores.order.myOrder = order;
     if (m_stores.basket.totalAmount() > 0) {
-        m_services.prompts.ask({.title = "RootAlert.title.basket", .message = "RootAlert.text.repeatClearBasket"},
+        m_services.prompts.ask({.title = "RootAlert.title.basket",
+                                .message = "RootAlert.text.repeatClearBasket",
+                                .type = Prompts::ofAccount},
                                "YES_RENEW_BASKET");
         return;
     }
@@ -115,7 +112,7 @@ bool AccountCommands::showRemovalUnderWay(const AccountAddressObject &address)
     }
     // A wait box for the connection would hold the guest up for as long as it is down.
     if (removal->respond.comment == RequestRegistry::Waiting::ForInternet) {
-        m_services.prompts.toast(REMOVAL_AFTER_CONNECT);
+        m_services.prompts.toast("RootMessenger.text.deleteAddressAfterConnect", Prompts::ofAccount);
     } else {
         m_screens.RootBusy.setFrameData({"RootBusy.label.text.DeleteAddress", removal->respond.mUid});
     }
@@ -126,14 +123,13 @@ void AccountCommands::closeAccount()
 {
     m_services.navigator.close(
         {&m_screens.RootMyOrders, &m_screens.RootMyOrder, &m_screens.RootMyAddresses, &m_screens.RootMyFavorites});
-    const AlertFrame &alert = m_screens.RootAlert;
-    if (const auto &yes = alert.frameData().button1; alert.isVisible() && yes
-        && (yes->operation == u"YES_REMOVE_ADDRESS" || yes->operation == u"YES_RENEW_BASKET")) {
+    if (const AlertFrame &alert = m_screens.RootAlert;
+        alert.isVisible() && alert.frameData().type == Prompts::ofAccount) {
         VisualManager::hideElement(m_screens.RootAlert);
     }
     // The account's requests have been dropped, the removal that waited for the connection among them.
     if (const Messenger &toast = m_screens.RootMessenger;
-        toast.isVisible() && toast.text() == m_stores.translates.textOrSelf(REMOVAL_AFTER_CONNECT)) {
+        toast.isVisible() && toast.data().type == Prompts::ofAccount) {
         m_services.dispatcher.dispatch("ROOT_MESSENGER", "HIDE");
     }
 }

@@ -22,6 +22,11 @@ SignInCommands::SignInCommands(const Context &context, CommandHandler &handler)
     });
     handler.on("ROOT_ALERT", "AUTH_YES", [this] { m_screens.RootAuth.getPin(); });
     handler.on("ROOT_AUTH", "GET_TOKEN", [this] {
+        // No code has come for the new sign-in, so none can sign the guest in: the server would only refuse it.
+        if (m_stores.user.newSignIn().session.isEmpty()) {
+            m_services.prompts.toast("RootMessenger.text.pinIncorrect");
+            return;
+        }
         m_services.saved.saveUser();
         m_services.requests.createTokenBySession();
     });

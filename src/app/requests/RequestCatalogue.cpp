@@ -87,7 +87,7 @@ void RequestCatalogue::refreshToken()
 
 void RequestCatalogue::deleteToken()
 {
-    send({AUTH, "DeleteToken", {}}, Signing::Always);
+    send({AUTH, "DeleteToken", {}}, Signing::Always, Effect::EndsSignIn);
 }
 
 void RequestCatalogue::getAccountData()
@@ -134,7 +134,8 @@ void RequestCatalogue::getOrders(int offset)
 
 void RequestCatalogue::getOrderById(const Id &order)
 {
-    // Signed only while signed in, it is the account's all the same: its answer counts only while the sign-in stands.
+    // Signed only while signed in, it is the account's all the same: it goes, and its answer counts, only while the
+    // sign-in stands.
     sendAndWait({ACCOUNT, "GetOrderById", {{"order", order.toJson()}}, {.ofSignIn = true}}, Signing::IfSignedIn);
 }
 
@@ -145,11 +146,12 @@ void RequestCatalogue::getAddresses()
 
 void RequestCatalogue::saveAddress(const RequestObject &order)
 {
-    // Into the account under which the order went, while that sign-in stands; else as from a guest who is not signed
-    // in, whose address no account keeps.
-    const std::optional<SignIn> signIn = m_stores.user.signInOf(order.origin.signIn);
-    const RequestObject request{ACCOUNT, "SaveAddress", {{"address", OrderRequest::addressToSave(order.data)}}};
-    m_registry.apiRequest(m_registry.registerNewRequest(request, signIn.value_or(SignIn{})));
+    // Into the account under which the order went, while that sign-in stands. An order of a guest who was not signed
+    // in, made under no sign-in, or one whose sign-in has ended since, leaves its address to no account.
+    if (order.origin.signIn != m_stores.user.signIn().serial) {
+        return;
+    }
+    send({ACCOUNT, "SaveAddress", {{"address", OrderRequest::addressToSave(order.data)}}}, Signing::Always);
 }
 
 void RequestCatalogue::deleteAddress(const AccountAddressObject &address)
@@ -191,6 +193,10 @@ void RequestCatalogue::apiCreateOrder()
 
 void RequestCatalogue::discardOrder()
 {
+    // Without an order held, every request about none would count as about it.
+    if (!m_stores.order.isHeld()) {
+        return;
+    }
     QJsonObject data;
     data.insert("orderId", idField(m_stores.order.data.orderId));
     send({ORDERS, "DiscardOrder", data}, Signing::IfSignedIn);

@@ -39,15 +39,17 @@ public:
     void getOrders(int offset);
     void getOrderById(const Id &order);
     void getAddresses();
-    /// The delivery address of this order, which the venue has just created.
+    /// The delivery address of this order, which the venue has just created, as the order carried it. It goes only
+    /// while the sign-in under which the order went stands.
     void saveAddress(const RequestObject &order);
     void deleteAddress(const AccountAddressObject &address);
 
-    /// Whether the guest says goodbye to the server, which signing out does.
+    /// Whether the guest says goodbye to the server, which signing out and a new sign-in in the place of another do.
     enum class Farewell { None, DeleteToken };
-    /// Signing out, or a sign-in that can no longer be renewed. The account's own requests are cancelled, so that no
-    /// late answer brings the account, or any of its data, back. Then the sign-in data go, and every other request
-    /// that waited for a renewed token goes out without the sign-in: an order, say, needs none.
+    /// Signing out, a sign-in that can no longer be renewed, or one that a new sign-in replaces. The sign-in's own
+    /// requests are cancelled, by its serial, so that no late answer brings the account, or any of its data, back; a
+    /// new sign-in under way goes on. Then the sign-in data go, and every other request that waited for a renewed
+    /// token goes out without the sign-in: an order, say, needs none.
     void endSignIn(Farewell farewell);
 
     // The order and its payment
@@ -55,7 +57,7 @@ public:
     void apiCreateOrder();
     /// The guest lets the order go: what is still out about its payment is dropped, and nothing more is asked. No
     /// screen offers it while a change to cash is still out or waits to be sent again, since the order's fate is that
-    /// change's.
+    /// change's. Without an order held it does nothing.
     void discardOrder();
     /// Returns whether a change to cash is still out or waits to be sent again, and brings its wait box back if so.
     bool showChangeUnderWay();
@@ -64,6 +66,7 @@ public:
     void changePaySystem();
     void getPaymentInfo();
     void getPaymentForm();
+
     void sendOrderReview(const ReviewObject &review);
 
     /// Closes the wait box once its request has been dropped: nothing is left to wait for.

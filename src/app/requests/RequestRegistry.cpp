@@ -38,16 +38,10 @@ QString RequestRegistry::registerNewRequest(RequestObject request, Signing signi
     } else {
         signing = Signing::Never; // Made while the guest is not signed in, it goes so however long it waits.
     }
+    const bool ownKind = signing == Signing::Always || signing == Signing::ByNewSignIn;
     request.origin.signIn = signIn.serial;
-    request.origin.ofSignIn = signing == Signing::Always || signing == Signing::ByNewSignIn;
+    request.origin.ofSignIn = ownKind || (request.origin.ofSignIn && signing != Signing::Never);
     return add({.request = std::move(request), .signing = signing, .effect = effect, .signIn = signIn}, frame);
-}
-
-QString RequestRegistry::registerNewRequest(RequestObject request, const SignIn &signIn, Effect effect)
-{
-    request.origin.signIn = signIn.serial;
-    request.origin.ofSignIn = true;
-    return add({.request = std::move(request), .signing = Signing::Always, .effect = effect, .signIn = signIn}, {});
 }
 
 QString RequestRegistry::add(Entry entry, const QString &frame)
@@ -66,8 +60,10 @@ void RequestRegistry::apiRequest(const QString &mUid)
     if (!pending) {
         return;
     }
-    if (!stillStands({.order = pending->request.origin.order})) {
-        cancel(mUid); // The guest has let the order go: nothing more is asked about its payment.
+    // Nothing more is asked for a sign-in that has ended or that a later one has replaced, nor about an order that the
+    // guest has let go.
+    if (!stillStands(pending->request.origin) && pending->effect != Effect::EndsSignIn) {
+        cancel(mUid);
         return;
     }
     QJsonObject &data = pending->request.data;
@@ -100,11 +96,6 @@ bool RequestRegistry::stillStands(const RequestOrigin &origin) const
         return false;
     }
     return origin.order == 0 || origin.order == m_stores.order.serial();
-}
-
-bool RequestRegistry::signInStands(const Entry &entry) const
-{
-    return m_stores.user.signInOf(entry.signIn.serial).has_value();
 }
 
 bool RequestRegistry::carriedSignIn(const RequestObject &request)

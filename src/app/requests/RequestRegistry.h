@@ -33,19 +33,16 @@ public:
     RequestRegistry(Stores &stores, ApiClient &apiClient);
 
     /// Returns the new request id. The request is made under the sign-in that its kind of signing names, and about
-    /// the order that `request.origin` names.
+    /// the order that `request.origin` names. It is that sign-in's own where its kind of signing says so, or where
+    /// `request.origin` asks for it and it is made under a sign-in.
     QString registerNewRequest(RequestObject request, Signing signing = Signing::Never, Effect effect = Effect::Other,
                                const QString &frame = {});
-    /// As above, for a request of the sign-in given rather than of the one that stands.
-    QString registerNewRequest(RequestObject request, const SignIn &signIn, Effect effect = Effect::Other);
-    /// Sends the request, signed or not as its kind and its sign-in say, which ends its waiting. A request about an
-    /// order that the guest no longer holds is dropped instead.
+    /// Sends the request, signed or not as its kind and its sign-in say, which ends its waiting. A request whose
+    /// origin no longer stands is dropped instead; only one that ends its sign-in outlives it.
     void apiRequest(const QString &mUid);
     /// Whether what the request was made under still stands: the sign-in whose own it is, and the order whose payment
-    /// it is about. An answer changes nothing otherwise.
+    /// it is about. An answer changes nothing otherwise, and the request is not sent again.
     bool stillStands(const RequestOrigin &origin) const;
-    /// Whether the sign-in that signed the request still stands.
-    bool signInStands(const Entry &entry) const;
     /// Whether the request went out signed with a sign-in token. Only the signature's `token` is that token: the push
     /// requests carry the device's push token in a field of the same name.
     static bool carriedSignIn(const RequestObject &request);

@@ -58,7 +58,12 @@ void User::clearSignIn()
 
 SignIn User::signIn() const
 {
-    return {.serial = m_signIn, .clientId = clientId, .session = authSession, .pin = authPin, .token = authToken};
+    return {.serial = m_signIn,
+            .clientId = clientId,
+            .session = authSession,
+            .pin = authPin,
+            .token = authToken,
+            .name = clientName};
 }
 
 std::optional<SignIn> User::signInOf(quint64 serial) const
@@ -85,6 +90,7 @@ void User::takeNewSignIn(const SignIn &signIn, const QString &token, const QStri
     authPin = signIn.pin;
     authToken = token;
     authRefreshToken = refreshToken;
+    clientName = signIn.name;
     if (m_newSignIn.serial == signIn.serial) {
         m_newSignIn = {};
     }

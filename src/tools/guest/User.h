@@ -52,8 +52,12 @@ public:
     void startNewSignIn(const QString &clientId);
     void setNewSignInSession(const QString &session) { m_newSignIn.session = session; }
     void setNewSignInPin(const QString &pin) { m_newSignIn.pin = pin; }
+    void setNewSignInName(const QString &name) { m_newSignIn.name = name; }
+    /// The account's name that is kept for this number. `clientName` is kept with `clientId`, in the file as well,
+    /// and belongs to no other number.
+    QString nameKeptFor(const QString &number) const { return number == clientId ? clientName : QString(); }
     /// The new sign-in stands from now on, with these tokens, as the request that won them carried it: the guest may
-    /// have typed another code since. The one that stood must have ended before.
+    /// have typed another code or name since. The one that stood must have ended before.
     void takeNewSignIn(const SignIn &signIn, const QString &token, const QString &refreshToken);
 
     /// Favourites go by the ids of `PlaceData::getItemIdForFavorite`.

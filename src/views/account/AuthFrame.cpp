@@ -26,6 +26,7 @@ AuthFrame::AuthFrame(MainEventDispatcher &dispatcher, User &user)
     connect(&m_pin, &InputObject::focusIn, this, &AuthFrame::onPinEntered);
     connect(&m_pin, &InputObject::edited, this, &AuthFrame::onPinEdited);
     connect(&m_name, &InputObject::focusIn, this, [this] { setStep(NameStep); });
+    connect(&m_name, &InputObject::edited, this, [this] { m_nameTyped = true; });
 }
 
 void AuthFrame::getPin()
@@ -65,7 +66,7 @@ void AuthFrame::editPhone()
 void AuthFrame::signIn()
 {
     dropFocus();
-    m_user.clientName = m_name.input();
+    m_user.setNewSignInName(m_name.input());
     m_user.setNewSignInPin(m_pin.input());
     dispatch("ROOT_AUTH", "GET_TOKEN");
 }
@@ -82,7 +83,8 @@ void AuthFrame::frameShow()
     m_phone.setInput(m_user.typedNumber.isEmpty() ? m_user.clientId : m_user.typedNumber);
     m_phone.showError(false);
     m_pin.setInput({});
-    m_name.setInput(m_user.clientName);
+    m_name.setInput(m_user.nameKeptFor(m_phone.input()));
+    m_nameTyped = false;
     m_waiting = false;
     setStep(isPhoneComplete() ? RequestStep : PhoneStep);
 }
@@ -115,6 +117,10 @@ void AuthFrame::dropFocus()
 void AuthFrame::onPhoneEdited()
 {
     m_lock.stop();
+    // The kept name is offered to its own number alone; a name that the guest has typed stays.
+    if (!m_nameTyped) {
+        m_name.setInput(m_user.nameKeptFor(m_phone.input()));
+    }
     setStep(isPhoneComplete() ? RequestStep : PhoneStep);
 }
 

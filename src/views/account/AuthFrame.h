@@ -64,4 +64,5 @@ private:
     Step m_step = PhoneStep;
     QTimer m_lock; ///< Keeps the code button off for a moment after a request.
     bool m_waiting = false;
+    bool m_nameTyped = false; ///< Since the screen opened. Until then the name field follows the number.
 };

@@ -24,6 +24,12 @@ bool runUntil(const std::function<bool()> &condition, int patienceMs)
     return true;
 }
 
+bool takesTaps(const QQuickItem *item)
+{
+    // A MouseArea has an `enabled` of its own.
+    return item && item->property("enabled").toBool();
+}
+
 void collect(QQuickItem *item, const std::function<bool(QQuickItem *)> &wanted, QList<QQuickItem *> &found)
 {
     // A list parks the rows that it keeps for reuse without hiding them, but marks them by an index of -1.
@@ -154,6 +160,16 @@ void Driver::see(const QString &path, const QString &part, Caller caller)
 void Driver::seeNo(const QString &path, Caller caller)
 {
     waitFor([&] { return !shows(path); }, path + " to go", caller);
+}
+
+bool Driver::isEnabled(const QString &path, Caller caller)
+{
+    return takesTaps(see(path, caller));
+}
+
+void Driver::awaitEnabled(const QString &path, Caller caller)
+{
+    waitFor([&] { return takesTaps(find(path)); }, path + " to be enabled", caller);
 }
 
 /// Waits until the item stands still in view.

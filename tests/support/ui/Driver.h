@@ -31,6 +31,8 @@ public:
     QQuickItem *find(const QString &path) const;
     QList<QQuickItem *> findAll(const QString &path) const;
     bool shows(const QString &path) const { return find(path) != nullptr; }
+    /// Waits for the item and tells whether it takes taps.
+    bool isEnabled(const QString &path, Caller caller = {});
     /// All visible texts at and below the item, one a line.
     QString text(const QString &path) const;
     /// Where the item lies in the window; empty when it does not show.
@@ -43,6 +45,7 @@ public:
     /// Waits until the texts at and below the item hold `part`.
     void see(const QString &path, const QString &part, Caller caller = {});
     void seeNo(const QString &path, Caller caller = {});
+    void awaitEnabled(const QString &path, Caller caller = {});
 
     /// Brings the item into view and taps it, in its middle or at the given fractions of its size.
     void tap(const QString &path, Caller caller = {});

@@ -109,7 +109,7 @@ void Journey::signIn(Caller caller)
 {
     User &user = stores().user;
     user.startNewSignIn(Account::regularPhone);
-    user.clientName = Account::regularName;
+    user.setNewSignInName(Account::regularName);
     app().dispatcher().dispatch("ROOT_AUTH", "GET_PIN");
     waitFor([&] { return !user.newSignIn().session.isEmpty(); }, "the code", caller);
     user.setNewSignInPin(server.auth().lastSmsCode());
@@ -117,6 +117,14 @@ void Journey::signIn(Caller caller)
     app().dispatcher().dispatch("ROOT_AUTH", "GET_TOKEN");
     awaitRequest("GetFavorites", favoritesAsked + 1, caller);
     screens().RootMessenger.setVisible(false);
+}
+
+void Journey::openSignIn(Caller caller)
+{
+    tap("RootHeader/options", caller);
+    tap("RootSide/CABINET", caller);
+    see("RootAuth", caller);
+    seeNo("RootSide/CABINET", caller);
 }
 
 int Journey::run(QObject &test, int argc, char *argv[])

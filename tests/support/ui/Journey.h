@@ -49,6 +49,8 @@ public:
     void openSection(const QString &sectionId);
     /// Signs the venue's regular guest in to the running app.
     void signIn(Caller caller = {});
+    /// Opens the sign-in screen from the side menu, as a guest who is not signed in.
+    void openSignIn(Caller caller = {});
 
     /// Sets up the process for a test that opens windows, and runs the test.
     static int run(QObject &test, int argc, char *argv[]);
