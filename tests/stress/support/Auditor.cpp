@@ -1,5 +1,6 @@
 #include "stress/support/Auditor.h"
 
+#include "stress/support/PaymentRequests.h"
 #include "stress/support/RandomGuest.h"
 #include "support/ui/Journey.h"
 
@@ -19,11 +20,6 @@ qint64 hundredths(const QVariant &sum)
 qint64 hundredthsIn(const QString &text)
 {
     return hundredths(text.section(' ', 0, 0));
-}
-
-bool isPaymentRequest(const QString &method)
-{
-    return method == u"GetPaymentInfo" || method == u"GetPaymentForm" || method == u"ChangePaySystem";
 }
 
 /// Walks the app's registry, oldest request first.
@@ -377,11 +373,8 @@ void Auditor::checkWayOnFromPayment()
         || std::ranges::any_of(screens.overlays(), isUp)) {
         return;
     }
-    const RequestRegistry &registry = app.services().registry;
-    for (const char *method : {"GetPaymentInfo", "GetPaymentForm", "ChangePaySystem"}) {
-        if (registry.findMethod(method)) {
-            return;
-        }
+    if (app.services().registry.findIf(isPaymentRequest)) {
+        return;
     }
     const QQuickItem *page = m_journey.find("RootPay");
     const auto *pane = page ? page->findChild<QQuickItem *>("web") : nullptr;
@@ -450,7 +443,7 @@ void Auditor::noteNewRequests(const QString &answeredOrder)
     QList<RequestRegistry::Entry> fresh;
     forEachRequest(registry, [&](const RequestRegistry::Entry &entry) {
         const QString &method = entry.request.method;
-        if (isPaymentRequest(method)) {
+        if (isPaymentRequest(entry)) {
             m_paymentsOut.insert(orderNumber(entry.request.data["orderId"]));
         }
         if (method == u"DeleteToken" && entry.respond.comment == RequestRegistry::Waiting::ForInternet) {
@@ -469,7 +462,7 @@ void Auditor::noteNewRequests(const QString &answeredOrder)
         if (method == u"DiscardOrder" && !number.isEmpty() && !m_cancelledAt.contains(number)) {
             m_cancelledAt.insert(number, m_seen.value(mUid));
             m_tries.cancels += paidFor.contains(number) ? 1 : 0;
-        } else if (isPaymentRequest(method) && m_cancelledAt.contains(number) && m_breach.isEmpty()) {
+        } else if (isPaymentRequest(entry) && m_cancelledAt.contains(number) && m_breach.isEmpty()) {
             m_breach = QString("%1 went out for order %2 after the guest had cancelled it").arg(method, number);
         } else if (method == u"SaveAddress" && !answeredOrder.isEmpty()) {
             m_addressOrders.insert(mUid, answeredOrder);

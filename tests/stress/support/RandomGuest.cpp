@@ -1,6 +1,7 @@
 #include "stress/support/RandomGuest.h"
 
 #include "server/services/Account.h"
+#include "stress/support/PaymentRequests.h"
 #include "stress/support/Trail.h"
 #include "support/ui/Journey.h"
 
@@ -22,30 +23,30 @@ bool isSwitchMoment(const RequestRegistry::Entry &entry)
     return methods.contains(entry.request.method);
 }
 
-bool isPaymentRequest(const RequestRegistry::Entry &entry)
-{
-    static const QStringList methods{"GetPaymentInfo", "GetPaymentForm", "ChangePaySystem"};
-    return methods.contains(entry.request.method);
-}
+/// The families of the targets that lead on, and how often the errand comes up.
+struct Errand {
+    QString targets;
+    double weight = 1;
+};
 
-/// Each errand is the families of the targets that lead on. The first three order, which is what most of the checks are
-/// about, and so they come up more often; most often the second, which pays by card and saves its address.
-QStringList errands()
+/// The first three order, which is what most of the checks are about, and so they come up more often; most often the
+/// second, which pays by card and saves its address.
+QList<Errand> errands()
 {
     const QString onwards = "RootAlert/button1|RootPopup/.*row$|RootIndicator/repeat|RootNotify/close|";
     const QString order = onwards
         + "RootPlace/.*(tab:0|section)$|RootItems/.*(section|add)$|RootHeader/basket|(Split|Modifiers|Picker)/ok|"
           "option$|checkout|toMenu|RootOrder/send|RootSearch/.*row$|RootButtonsMenu/SEND_|RootPay/";
     return {
-        order + "|pay:1|delivery:2|myAddresses",
-        order + "|pay:2|delivery:1|city|street|fields .swipe|PAY_BY_MONEY",
-        order + "|pay:2|delivery:2",
-        onwards
-            + "RootHeader/options|RootSide/(CABINET|SHOW_MY_)|RootAuth/.*(phone|getPin|pin|send)$|"
-              "RootMyOrders/.*(order|load)$|RootMyOrder/repeat|RootMyAddresses/.*remove",
-        onwards + "RootItems/.*(section|dish|add|recommendation)$|star|quantity|RootHeader/back",
-        onwards + "RootHeader/back|RootPlace/",
-        "^$",
+        {order + "|pay:1|delivery:2|myAddresses"},
+        {order + "|pay:2|delivery:1|city|street|fields .swipe|PAY_BY_MONEY", 4},
+        {order + "|pay:2|delivery:2", 2},
+        {onwards
+         + "RootHeader/options|RootSide/(CABINET|SHOW_MY_)|RootAuth/.*(phone|getPin|pin|send)$|"
+           "RootMyOrders/.*(order|load)$|RootMyOrder/repeat|RootMyAddresses/.*remove"},
+        {onwards + "RootItems/.*(section|dish|add|recommendation)$|star|quantity|RootHeader/back"},
+        {onwards + "RootHeader/back|RootPlace/"},
+        {"^$"},
     };
 }
 
@@ -83,7 +84,12 @@ void RandomGuest::walk(int steps)
 void RandomGuest::step()
 {
     if (m_steps++ % ERRAND_STEPS == 0) {
-        m_errand.setPattern(errands().at(m_dice.weighted({1, 4, 2, 1, 1, 1, 1})));
+        const QList<Errand> all = errands();
+        QList<double> weights;
+        for (const Errand &errand : all) {
+            weights.append(errand.weight);
+        }
+        m_errand.setPattern(all.at(m_dice.weighted(weights)).targets);
         m_triesOnErrand.clear();
     }
     if (m_journey.window() && m_journey.window()->isVisible()) {
