@@ -54,12 +54,12 @@ private Q_SLOTS:
                                  .arg(guest.switchesOffline())
                           << guest.switches();
         const Auditor::Tries tried = auditor.tries();
-        qInfo(
-            "Tried across sign-ins: %d orders and %d addresses whose sign-in changed on their way, %d late farewells, "
-            "%d sign-ins while a farewell was out and %d farewells answered after one, %d cancels while a payment "
-            "request was out, %d sign-ins with the last of several codes (%d after an older code's answer came last)",
-            tried.orders, tried.addresses, tried.farewells, tried.signIns, tried.farewellAnswers, tried.cancels,
-            tried.lastCodes, tried.lateCodes);
+        qInfo("Tried across sign-ins: %d orders and %d addresses that met another number's sign-in on their way, "
+              "%d late farewells, %d sign-ins while a farewell was out and %d farewells answered after one, %d cancels "
+              "while a payment request was out, %d sign-ins with the last of several codes (%d after an older code's "
+              "answer came last)",
+              tried.orders, tried.addresses, tried.farewells, tried.signIns, tried.farewellAnswers, tried.cancels,
+              tried.lastCodes, tried.lateCodes);
         qInfo().noquote() << "Screens reached:" << guest.screensReached().join(' ');
         qInfo().noquote() << "Screens missed:" << guest.screensMissed().join(' ');
         qInfo().noquote() << "Requests:" << auditor.requests();

@@ -409,6 +409,12 @@ QString Auditor::accountNow()
     return user.isAuthorized() ? m_journey.server.auth().accountOf(user.authToken) : QString();
 }
 
+// A sign-out alone is no change to another number: what it leaves signs nothing.
+bool Auditor::isAnotherNumber(const QString &account, const QString &order) const
+{
+    return !account.isEmpty() && !m_accountsAtSend.value(order).contains(account);
+}
+
 // After every sign-in, renewal and sign-out, also those that no command of the guest's has caused.
 void Auditor::noteAccount()
 {
@@ -424,7 +430,9 @@ void Auditor::noteAccount()
     bool farewellOut = false;
     forEachRequest(m_journey.app().services().registry, [&](const RequestRegistry::Entry &entry) {
         if (entry.request.method == u"CreateOrder") {
-            m_crossedOrders.insert(entry.respond.mUid);
+            if (isAnotherNumber(account, entry.respond.mUid)) {
+                m_crossedOrders.insert(entry.respond.mUid);
+            }
         } else if (entry.request.method == u"DeleteToken" && !account.isEmpty()) {
             m_lateFarewells.insert(entry.respond.mUid);
             farewellOut = true;
@@ -466,8 +474,7 @@ void Auditor::noteNewRequests(const QString &answeredOrder)
             m_breach = QString("%1 went out for order %2 after the guest had cancelled it").arg(method, number);
         } else if (method == u"SaveAddress" && !answeredOrder.isEmpty()) {
             m_addressOrders.insert(mUid, answeredOrder);
-            if (m_crossedOrders.contains(answeredOrder)
-                || !m_accountsAtSend.value(answeredOrder).contains(accountNow())) {
+            if (isAnotherNumber(accountNow(), answeredOrder)) {
                 m_crossedAddresses.insert(mUid);
             }
         } else if (method == u"DeleteToken") {

@@ -58,8 +58,8 @@ public:
     Outcomes confirmedOrders() const;
     /// How often each check across sign-ins has met the case that it is about.
     struct Tries {
-        int orders = 0; ///< Orders placed whose sign-in changed while they were under way.
-        int addresses = 0; ///< Addresses saved after the sign-in had changed since their order was sent.
+        int orders = 0; ///< Orders placed while under way in which another number signed in than at their Send.
+        int addresses = 0; ///< Addresses saved while another number stood signed in than at their order's Send.
         int farewells = 0; ///< Farewells that reached the server late: after a wait for the connection, or once the
                            ///< guest had asked for a new code or signed in again.
         int signIns = 0; ///< Sign-ins while a farewell was still out,
@@ -97,6 +97,8 @@ private:
     // Across sign-ins.
     /// The account that the app shows as signed in, as the server knows its token; empty for none.
     QString accountNow();
+    /// Whether the account is a number, and none that stood signed in when the guest sent the order.
+    bool isAnotherNumber(const QString &account, const QString &order) const;
     void noteAccount();
     /// Takes note of the requests that have joined the registry since the last look, and of what they were made for.
     /// `answeredOrder` is the id of the order whose answer has just been handled.
@@ -140,11 +142,12 @@ private:
     QString m_token;
     /// Every request by the order in which it was first seen in the registry.
     QHash<QString, int> m_seen;
-    /// Orders: the accounts that were signed in at each Send; those whose sign-in changed on their way; those placed.
+    /// Orders: the accounts that were signed in at each Send; those in which another number signed in on their way;
+    /// those placed.
     QHash<QString, QSet<QString>> m_accountsAtSend;
     QSet<QString> m_crossedOrders;
     QSet<QString> m_placed;
-    /// Addresses to save: the order of each, and those saved after a change of the sign-in.
+    /// Addresses to save: the order of each, and those saved while another number stood signed in.
     QHash<QString, QString> m_addressOrders;
     QSet<QString> m_crossedAddresses;
     /// Farewells: the token that each ends, and those that are late.
