@@ -1,4 +1,5 @@
 #include "stress/support/RandomGuest.h"
+#include "server/services/Account.h"
 #include "stress/support/Auditor.h"
 #include "stress/support/Mischief.h"
 #include "stress/support/Trail.h"
@@ -19,8 +20,21 @@ private Q_SLOTS:
         Trail trail(seed);
         Journey journey;
         journey.server.setVenueSetting("ENABLE_PERSONS_CHOICE", "Y");
+        // So that the regular guest's courier orders get through the form more often.
+        const auto saved = [](const QString &city, const QString &area, const QString &street) {
+            QJsonObject address{{"city", city}, {"street", street}, {"house", "7"}};
+            if (!area.isEmpty()) {
+                address["area"] = area;
+            }
+            return address;
+        };
+        journey.server.accounts().account(Account::regularPhone).addresses = {
+            saved("Ярославль", "Кировский", "улица Андропова"),
+            saved("Ярославль", "Ленинский", "проспект Ленина"),
+            saved("Тутаев", {}, "Лесная"),
+        };
         RandomGuest guest(journey, dice.split(), trail);
-        Mischief mischief(journey, dice.split(), trail);
+        Mischief mischief(journey, guest, dice.split(), trail);
         Auditor auditor(journey, guest);
         const QList<Order> &orders = journey.server.orders().placed();
 

@@ -254,6 +254,13 @@ void Auditor::checkOrder(const Request &request)
         m_accepted.insert(id);
     }
 
+    // Also where it does not land: a later sign-in of another number must not sign it.
+    const QString signer = m_journey.server.auth().accountOf(request.data["token"].toString());
+    const QStringList accounts = m_accountsAtSend.value(id).values();
+    QVERIFY2(signer.isEmpty() || accounts.contains(signer),
+             qUtf8Printable(QString("An order went signed by the account of %1, but was sent from that of \"%2\"")
+                                .arg(signer, accounts.join("\", \""))));
+
     qint64 sum = 0;
     for (const QJsonValue product : request.data["products"].toArray()) {
         sum += hundredths(product["price"].toVariant()) * product["amount"].toInt();
@@ -567,11 +574,13 @@ void Auditor::checkAddress(const Request &request)
     if (order.isEmpty() || itsOrder == placed.end()) {
         return;
     }
-    QVERIFY2(request.account.isEmpty() || request.account == itsOrder->phone,
-             qUtf8Printable(QString("The address of order %1 was saved into the account of %2, but the order went to "
+    // By the token that it carries, whether or not the server took it.
+    const QString signer = m_journey.server.auth().accountOf(request.data["token"].toString());
+    QVERIFY2(signer.isEmpty() || signer == itsOrder->phone,
+             qUtf8Printable(QString("The address of order %1 went signed by the account of %2, but the order went to "
                                     "\"%3\"")
                                 .arg(itsOrder->id)
-                                .arg(request.account, itsOrder->phone)));
+                                .arg(signer, itsOrder->phone)));
     m_tries.addresses += m_crossedAddresses.remove(mUid) ? 1 : 0;
 }
 

@@ -39,7 +39,7 @@ QList<Errand> errands()
           "option$|checkout|toMenu|RootOrder/send|RootSearch/.*row$|RootButtonsMenu/SEND_|RootPay/";
     return {
         {order + "|pay:1|delivery:2|myAddresses"},
-        {order + "|pay:2|delivery:1|city|street|fields .swipe|PAY_BY_MONEY", 4},
+        {order + "|pay:2|delivery:1|myAddresses|city|area|street|house|fields .swipe|PAY_BY_MONEY", 6},
         {order + "|pay:2|delivery:2", 2},
         {onwards
          + "RootHeader/options|RootSide/(CABINET|SHOW_MY_)|RootAuth/.*(phone|getPin|pin|send)$|"
@@ -154,7 +154,7 @@ void RandomGuest::act()
         meetSurprise();
         return;
     }
-    if (!m_signingInAs.isEmpty() && m_dice.chance(0.85) && goOnSigningIn()) {
+    if (!m_signingInAs.isEmpty() && m_dice.chance(m_hurries ? 0.97 : 0.85) && goOnSigningIn()) {
         return;
     }
     // Now and then, unless it is ordering, the guest changes numbers for a reason of its own, which leaves a farewell
@@ -228,15 +228,21 @@ void RandomGuest::tap(const Target &target)
         const QPointF button = m_dice.oneOf<QPointF>({BankSite::payButton, BankSite::declineButton});
         point = target.area.topLeft() + QPointF(button.x() * target.area.width(), button.y() * target.area.height());
     }
-    const bool mayOrder = target.path.contains("send", Qt::CaseInsensitive) && m_journey.stores().user.isAuthorized();
+    // A button that sends, or the answer to a question that the checkout form asks before it sends.
+    const bool sends = target.path.contains("send", Qt::CaseInsensitive)
+        || (target.path == u"RootAlert/button1"
+            && m_journey.app().services().pages.isCurrent(m_journey.screens().RootOrder));
+    const bool mayOrder = sends && m_journey.stores().user.isAuthorized();
     if (mayOrder && m_dice.chance(0.4)) {
         note("the sign-in runs out");
         m_journey.server.auth().expireTokens();
     }
+    // Before the order's answer has come, the guest may hand the phone over: it signs out, or signs in at last.
+    const bool handsOver = sends && !m_handsOver && !isSigningIn() && m_dice.chance(mayOrder ? 0.8 : 0.7);
+    const QScopedValueRollback handing(m_handsOver, m_handsOver || handsOver);
     touch(target, point);
-    // Before the order's answer has come.
-    if (mayOrder) {
-        switchNumbers(0.8);
+    if (handsOver) {
+        switchNumbers(1);
     }
     if (hasFocused(target)) {
         typeIn(textFor(target.path));
@@ -378,7 +384,7 @@ bool RandomGuest::switchNumbers(double chance)
     }
     const bool offline = !registry.waiting(RequestRegistry::Waiting::ForInternet).isEmpty();
     const QString number = user.isAuthorized() ? user.clientId : m_signingInAs;
-    if (user.isAuthorized() && !signOut()) {
+    if (user.isAuthorized() ? !signOut() : !leaveWaitBox()) {
         return false;
     }
     setOutToSignIn(number.isEmpty() ? anyNumber() : otherNumber(number));
@@ -396,26 +402,32 @@ bool RandomGuest::signOut()
     if (m_journey.app().services().pages.isCurrent(screens.RootPay)) {
         return false;
     }
-    if (screens.RootBusy.isVisible()) {
-        // Cancel on the wait box would drop anything but a change of the order, which then would not be on its way.
-        const RequestRegistry::Entry *waited =
-            m_journey.app().services().registry.find(screens.RootBusy.frameData().mUid);
-        if (!waited || waited->effect != RequestRegistry::Effect::ChangesOrder) {
-            return false;
-        }
-        const QList<Target> targets = Target::allIn(*m_journey.window(), m_dice);
-        const auto cancel = std::ranges::find(targets, QString("RootBusy/cancel"), &Target::path);
-        if (cancel == targets.end()) {
-            return false;
-        }
-        tap(*cancel);
-    }
-    if (!reachesSideMenu() || !m_journey.stores().user.isAuthorized()) {
+    if (!leaveWaitBox() || !reachesSideMenu() || !m_journey.stores().user.isAuthorized()) {
         return false;
     }
     // As the side menu's entry does it, without the taps that lead there.
     note("sign out");
     m_journey.app().dispatcher().dispatch("ROOT_SIDE", "QUIT_FROM_CABINET");
+    return true;
+}
+
+bool RandomGuest::leaveWaitBox()
+{
+    const BusyFrame &waitBox = m_journey.screens().RootBusy;
+    if (!waitBox.isVisible()) {
+        return true;
+    }
+    // Cancel on the wait box would drop anything but a change of the order, which then would not be on its way.
+    const RequestRegistry::Entry *waited = m_journey.app().services().registry.find(waitBox.frameData().mUid);
+    if (!waited || waited->effect != RequestRegistry::Effect::ChangesOrder) {
+        return false;
+    }
+    const QList<Target> targets = Target::allIn(*m_journey.window(), m_dice);
+    const auto cancel = std::ranges::find(targets, QString("RootBusy/cancel"), &Target::path);
+    if (cancel == targets.end()) {
+        return false;
+    }
+    tap(*cancel);
     return true;
 }
 
@@ -439,6 +451,8 @@ void RandomGuest::setOutToSignIn(const QString &number)
 {
     note("set out to sign in as " + number);
     m_signingInAs = number;
+    // Whoever the phone is handed to signs in at once, while what was sent is still on its way.
+    m_hurries = m_handsOver;
     m_signInSteps = 0;
     m_asksForCode = true;
     m_retypes = false;

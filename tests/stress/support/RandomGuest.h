@@ -16,7 +16,8 @@ class Trail;
 /// at a time follows an errand, such as ordering, which makes the things on its way more tempting.
 ///
 /// It signs in on the sign-in screen as the regular guest or as another number, with the code that the demo server
-/// sent last, and switches numbers while an order, a payment, a code or a farewell is on its way.
+/// sent last, and switches numbers while an order, a payment, a code or a farewell is on its way: most often right
+/// after it has sent an order, as if it handed the phone to someone else, who signs in at once.
 class RandomGuest
 {
 public:
@@ -36,6 +37,10 @@ public:
     /// The sign-ins that the guest has finished on the sign-in screen, and the codes that it has asked for again there.
     int signIns() const { return m_signIns; }
     int secondCodes() const { return m_secondCodes; }
+    /// Whether the guest has set out to sign in, and has yet to finish or give up.
+    bool isSigningIn() const { return !m_signingInAs.isEmpty(); }
+    /// Whether the guest, tapping a button that sends, will switch numbers right after, if what it sends is on its way.
+    bool handsOver() const { return m_handsOver; }
     /// Whether the guest's finger is on the screen right now.
     bool isTouching() const { return m_touching; }
     /// The frames that have been shown, and the others.
@@ -60,10 +65,13 @@ private:
 
     // Two numbers
     /// Only while an order, a change to cash, a payment, a code or a farewell is on its way, and only by this chance:
-    /// signs out if signed in, and sets out to sign in as the other number. Returns whether it did.
+    /// signs out if signed in, and sets out to sign in as the other number, or as any if none stood. Returns whether it
+    /// did.
     bool switchNumbers(double chance);
     /// As the side menu's entry does it, where a person could reach that entry; returns whether it did.
     bool signOut();
+    /// Cancels the wait box of an order, which goes on; false when the box of another request is up.
+    bool leaveWaitBox();
     bool openSignIn();
     /// Whether nothing covers the page's header, so that the side menu can be opened.
     bool reachesSideMenu() const;
@@ -89,10 +97,12 @@ private:
     int m_steps = 0;
     int m_launches = 0;
     bool m_touching = false;
+    bool m_handsOver = false;
 
     // The sign-in under way, if `m_signingInAs` names a number: whether the next step asks for a code, types the
     // number again first, or follows a try with the code.
     QString m_signingInAs;
+    bool m_hurries = false;
     int m_signInSteps = 0;
     bool m_asksForCode = true;
     bool m_retypes = false;
