@@ -20,6 +20,11 @@ private Q_SLOTS:
         Trail trail(seed);
         Journey journey;
         journey.server.setVenueSetting("ENABLE_PERSONS_CHOICE", "Y");
+        // Prices in kopecks, of which a discount leaves a fraction of a kopeck: the steak less the regular guest's 15 %
+        // comes within a kopeck of the free delivery from 1200.
+        for (const auto &[dish, price] : {std::pair{"borscht", 199.95}, {"pirozhki", 333.33}, {"steak", 1411.76}}) {
+            journey.server.venue().setValue({"modules", "C", "elements", dish, "price"}, price);
+        }
         // So that the regular guest's courier orders get through the form more often.
         const auto saved = [](const QString &city, const QString &area, const QString &street) {
             QJsonObject address{{"city", city}, {"street", street}, {"house", "7"}};

@@ -1,5 +1,6 @@
 #include "stress/support/Auditor.h"
 
+#include "stress/support/DueSums.h"
 #include "stress/support/PaymentRequests.h"
 #include "stress/support/RandomGuest.h"
 #include "support/ui/Journey.h"
@@ -267,6 +268,46 @@ void Auditor::checkOrder(const Request &request)
     }
     QCOMPARE(hundredths(request.data["order"]["appPriceWODiscount"].toVariant()), sum);
     checkDiscount(request.data);
+    if (request.resultCode == u"dgs_500") {
+        checkSums(request.data);
+    }
+}
+
+// Worked out anew, from the order's own lines and discount and the venue's terms for its area or city.
+void Auditor::checkSums(const QJsonObject &order)
+{
+    const Order *placed = placedOrder(order["mUid"].toString());
+    const QString name = placed ? QString("Order %1").arg(placed->id) : QString("An order");
+    for (const QJsonValue product : order["products"].toArray()) {
+        QVERIFY2(product["amount"].toInt() >= 1,
+                 qUtf8Printable(QString("%1 landed with %2 units of \"%3\"")
+                                    .arg(name)
+                                    .arg(product["amount"].toInt())
+                                    .arg(product["id"].toString())));
+    }
+    const DueSums due = DueSums::of(order, m_journey.server.venue().document());
+    const QJsonObject sums = order["order"].toObject();
+    const double deliveryPrice = order["deliveryService"]["deliveryPrice"].toDouble(-1);
+    const QString sent = QString("\"appPriceWODiscount\" %1, \"appPaymentAmount\" %2, \"appSumToPay\" %3, delivery %4")
+                             .arg(sums["appPriceWODiscount"].toString(), sums["appPaymentAmount"].toString(),
+                                  sums["appSumToPay"].toString())
+                             .arg(due.byCourier ? QString::number(deliveryPrice) : QString("none"));
+    const QString owed =
+        QString(
+            "goods %1 less %2 % make %3; by the terms of %4 (minimum %5, delivery %6) delivery costs %7 and the sum "
+            "to pay is %8")
+            .arg(DueSums::twoDecimals(due.goods))
+            .arg(due.discount)
+            .arg(DueSums::twoDecimals(due.discounted), due.byCourier ? due.terms : QString("pick-up"),
+                 DueSums::twoDecimals(due.minimum), DueSums::twoDecimals(due.price), DueSums::twoDecimals(due.delivery),
+                 DueSums::priceText(due.sumToPay));
+    QVERIFY2(!due.isBelowMinimum,
+             qUtf8Printable(QString("%1 landed below its minimum, with %2, where %3").arg(name, sent, owed)));
+    const bool matches = sums["appPriceWODiscount"] == DueSums::twoDecimals(due.goods)
+        && sums["appPaymentAmount"] == DueSums::twoDecimals(due.discounted)
+        && sums["appSumToPay"] == DueSums::priceText(due.sumToPay)
+        && (!due.byCourier || qRound64(deliveryPrice * 100) == due.delivery);
+    QVERIFY2(matches, qUtf8Printable(QString("%1 landed with %2, where %3").arg(name, sent, owed)));
 }
 
 // The number's own discount counts only when it is larger, and only once the server's answer for that very number has
@@ -564,14 +605,19 @@ void Auditor::checkOrderAccounts()
     }
 }
 
+const Order *Auditor::placedOrder(const QString &mUid) const
+{
+    const QList<Order> &placed = m_journey.server.orders().placed();
+    const auto found =
+        std::ranges::find_if(placed, [&mUid](const Order &each) { return each.request["mUid"] == mUid; });
+    return mUid.isEmpty() || found == placed.end() ? nullptr : &*found;
+}
+
 void Auditor::checkAddress(const Request &request)
 {
     const QString mUid = request.data["mUid"].toString();
-    const QString order = m_addressOrders.value(mUid);
-    const QList<Order> &placed = m_journey.server.orders().placed();
-    const auto itsOrder =
-        std::ranges::find_if(placed, [&order](const Order &each) { return each.request["mUid"] == order; });
-    if (order.isEmpty() || itsOrder == placed.end()) {
+    const Order *itsOrder = placedOrder(m_addressOrders.value(mUid));
+    if (!itsOrder) {
         return;
     }
     // By the token that it carries, whether or not the server took it.

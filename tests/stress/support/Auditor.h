@@ -18,7 +18,9 @@ struct Request;
 
 /// Checks, from outside, what must hold after every step: no order that the guest has not confirmed, none twice, none
 /// placed of which the guest never hears, none confirmed that ends without a word, sums that equal their lines, no
-/// discount that the order's number lacks, and no renewal of the sign-in without the token that renews it. On the
+/// discount that the order's number lacks, and no renewal of the sign-in without the token that renews it. Each order
+/// that lands has a unit at least of each product and the sums that the venue's terms give for its basket and area, and
+/// none lands below a minimum that no delivery price makes up. On the
 /// payment page: a way on whenever nothing is under way for it, and no cancelled order that the guest was last told is
 /// accepted.
 ///
@@ -77,6 +79,11 @@ private:
     void noteOrderAnswer(const ApiClientEvent &event);
     void checkOrder(const Request &request);
     void checkDiscount(const QJsonObject &order);
+    /// Of an order that has landed: each product has a unit at least, and the sums are those that the venue's terms
+    /// give.
+    void checkSums(const QJsonObject &order);
+    /// The order that the server has placed for this request; null for none.
+    const Order *placedOrder(const QString &mUid) const;
     int venueDiscount(int deliveryId) const;
     int personalDiscount(const QString &phone) const;
     enum class Heard { Told, Replaced, UnderWay, Closed, Nothing };
