@@ -25,7 +25,8 @@ private Q_SLOTS:
         for (const auto &[dish, price] : {std::pair{"borscht", 199.95}, {"pirozhki", 333.33}, {"steak", 1411.76}}) {
             journey.server.venue().setValue({"modules", "C", "elements", dish, "price"}, price);
         }
-        // So that the regular guest's courier orders get through the form more often.
+        // So that courier orders get through the form more often: the numbers that the guest signs in as again and
+        // again have addresses saved.
         const auto saved = [](const QString &city, const QString &area, const QString &street) {
             QJsonObject address{{"city", city}, {"street", street}, {"house", "7"}};
             if (!area.isEmpty()) {
@@ -33,11 +34,13 @@ private Q_SLOTS:
             }
             return address;
         };
-        journey.server.accounts().account(Account::regularPhone).addresses = {
-            saved("Ярославль", "Кировский", "улица Андропова"),
-            saved("Ярославль", "Ленинский", "проспект Ленина"),
-            saved("Тутаев", {}, "Лесная"),
-        };
+        for (const QString &known : {QString(Account::regularPhone), QString("9990000021"), QString("9990000022")}) {
+            journey.server.accounts().account(known).addresses = {
+                saved("Ярославль", "Кировский", "улица Андропова"),
+                saved("Ярославль", "Ленинский", "проспект Ленина"),
+                saved("Тутаев", {}, "Лесная"),
+            };
+        }
         RandomGuest guest(journey, dice.split(), trail);
         Mischief mischief(journey, guest, dice.split(), trail);
         Auditor auditor(journey, guest);
@@ -65,6 +68,8 @@ private Q_SLOTS:
         qInfo("Confirmed orders: %d told by number or error menu, %d replaced by a newer one, %d under way, %d lost "
               "with the closed app",
               confirmed.told, confirmed.replaced, confirmed.underWay, confirmed.closed);
+        qInfo("Repeats of a refused order: %d after a change of the basket, %d of them with a line at 0",
+              guest.repeatsAfterEdit(), guest.repeatsAfterEmptying());
         qInfo().noquote() << QString("Sign-ins: %1 on the sign-in screen, %2 second codes; %3 switches of the number, "
                                      "%4 of them while waiting for the connection, while these were on their way:")
                                  .arg(guest.signIns())

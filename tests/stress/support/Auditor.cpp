@@ -1,6 +1,7 @@
 #include "stress/support/Auditor.h"
 
 #include "stress/support/DueSums.h"
+#include "stress/support/OrderAgain.h"
 #include "stress/support/PaymentRequests.h"
 #include "stress/support/RandomGuest.h"
 #include "support/ui/Journey.h"
@@ -234,13 +235,6 @@ void Auditor::noteOrdersUnderWay()
             m_ordersUnderWay.insert(entry.respond.mUid);
         }
         return false;
-    });
-}
-
-bool Auditor::offersOrderAgain(const ButtonsMenuObject &menu)
-{
-    return std::ranges::any_of(menu.buttons, [](const MenuButtonObject &button) {
-        return button.operation == u"SEND_REQUEST_AGAIN" && button.data == "CreateOrder";
     });
 }
 

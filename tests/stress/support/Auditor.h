@@ -11,7 +11,6 @@ class Journey;
 class Main;
 class RandomGuest;
 struct ApiClientEvent;
-struct ButtonsMenuObject;
 struct MainEvent;
 struct Order;
 struct Request;
@@ -92,8 +91,6 @@ private:
     void noteMenu();
     /// Looks at the orders in the app's registry, after every command, answer and step.
     void noteOrdersUnderWay();
-    /// Whether it is the error menu that sends an order again.
-    static bool offersOrderAgain(const ButtonsMenuObject &menu);
     void checkBasket();
 
     // The payment page.

@@ -9,7 +9,8 @@ class Trail;
 struct Request;
 
 /// A server that delays, drops, refuses and garbles its answers, behind a connection that comes and goes. It holds an
-/// order's answer while the guest signs in as another number, and sends it once that number stands.
+/// order's answer while the guest signs in as another number, and sends it once that number stands; and it refuses an
+/// order once the guest has gone back to change the basket, so that the guest presses Repeat.
 class Mischief
 {
 public:
@@ -25,8 +26,8 @@ public:
 
 private:
     void releaseOrders();
-    /// Whether an order's answer is held while the guest is signing in.
-    bool ordersAwaitSignIn() const;
+    /// Whether an order's answer is held while the guest is signing in, or changing the basket before a Repeat.
+    bool ordersAwaitGuest() const;
     Fault faultFor(const Request &request);
     Fault chooseFault(const Request &request);
 

@@ -1,6 +1,7 @@
 #include "stress/support/RandomGuest.h"
 
 #include "server/services/Account.h"
+#include "stress/support/OrderAgain.h"
 #include "stress/support/PaymentRequests.h"
 #include "stress/support/Trail.h"
 #include "support/ui/Journey.h"
@@ -13,6 +14,8 @@ constexpr int ERRAND_STEPS = 80;
 constexpr double ERRAND_APPEAL = 100;
 /// A sign-in that takes longer is given up.
 constexpr int SIGN_IN_STEPS = 60;
+/// The same for a Repeat after a change of the basket.
+constexpr int REPEAT_STEPS = 100;
 
 /// The requests during which the guest switches numbers: an order, a change to cash, a payment, a code, a farewell, and
 /// the confirmation of a sign-in kept from the last run.
@@ -39,7 +42,7 @@ QList<Errand> errands()
           "option$|checkout|toMenu|RootOrder/send|RootSearch/.*row$|RootButtonsMenu/SEND_|RootPay/";
     return {
         {order + "|pay:1|delivery:2|myAddresses"},
-        {order + "|pay:2|delivery:1|myAddresses|city|area|street|house|fields .swipe|PAY_BY_MONEY", 6},
+        {order + "|pay:2|delivery:1|myAddresses|city|area|street|house|fields .swipe|PAY_BY_MONEY", 8},
         {order + "|pay:2|delivery:2", 2},
         {onwards
          + "RootHeader/options|RootSide/(CABINET|SHOW_MY_)|RootAuth/.*(phone|getPin|pin|send)$|"
@@ -129,6 +132,9 @@ void RandomGuest::act()
 {
     const Screens &screens = m_journey.screens();
     const QSize size = m_journey.window()->size();
+    if (m_repeat != Repeat::None && goOnRepeating()) {
+        return;
+    }
     // Also while the wait box is up, whose Cancel comes first then.
     if (switchNumbers(0.1)) {
         return;
@@ -237,11 +243,18 @@ void RandomGuest::tap(const Target &target)
         note("the sign-in runs out");
         m_journey.server.auth().expireTokens();
     }
-    // Before the order's answer has come, the guest may hand the phone over: it signs out, or signs in at last.
-    const bool handsOver = sends && !m_handsOver && !isSigningIn() && m_dice.chance(mayOrder ? 0.8 : 0.7);
-    const QScopedValueRollback handing(m_handsOver, m_handsOver || handsOver);
     touch(target, point);
-    if (handsOver) {
+    // Before the answer has come, the guest may go back to change the basket, and press Repeat when the order is
+    // refused. Or it may hand the phone over: it signs out, or signs in at last.
+    const bool orderOut = sends && !isSigningIn() && m_journey.app().services().registry.findMethod("CreateOrder");
+    if (orderOut && m_repeat == Repeat::None && m_dice.chance(0.25)) {
+        note("set out to change the basket before the order is refused");
+        m_repeat = Repeat::Leave;
+        m_repeatSteps = 0;
+        m_emptying.clear();
+        m_edits = 0;
+    } else if (sends && !m_handsOver && !isSigningIn() && m_dice.chance(mayOrder ? 0.9 : 0.8)) {
+        const QScopedValueRollback handing(m_handsOver, true);
         switchNumbers(1);
     }
     if (hasFocused(target)) {
@@ -567,6 +580,100 @@ QString RandomGuest::otherNumber(const QString &number)
 QString RandomGuest::anyNumber()
 {
     return m_dice.chance(0.5) ? Account::regularPhone : otherNumber(Account::regularPhone);
+}
+
+bool RandomGuest::goOnRepeating()
+{
+    Main &app = m_journey.app();
+    const Screens &screens = app.screens();
+    const RequestRegistry::Entry *order = app.services().registry.findMethod("CreateOrder");
+    const bool refused = screens.RootButtonsMenu.isVisible() && offersOrderAgain(screens.RootButtonsMenu.frameData());
+    // The order has gone through, or it is refused before the guest has changed anything.
+    if ((!order && !refused) || ++m_repeatSteps > REPEAT_STEPS || (refused && m_repeat != Repeat::Await)) {
+        m_repeat = Repeat::None;
+        return false;
+    }
+    switch (m_repeat) {
+    case Repeat::Leave:
+        if (!leaveWaitBox()) {
+            return false;
+        }
+        m_repeat = Repeat::Back;
+        return true;
+    case Repeat::Back:
+        if (app.services().pages.isCurrent(screens.RootBasket)) {
+            m_repeat = Repeat::Edit;
+            return editBasket();
+        }
+        if (!app.services().pages.isCurrent(screens.RootOrder)) {
+            m_repeat = Repeat::None;
+            return false;
+        }
+        if (!reachesSideMenu()) {
+            return false; // Something covers the form.
+        }
+        note("press Back to the basket");
+        m_journey.back();
+        return true;
+    case Repeat::Edit:
+        if (editBasket()) {
+            return true;
+        }
+        m_repeat = Repeat::Await;
+        wait();
+        return true;
+    default:
+        if (!refused) {
+            wait();
+            return true;
+        }
+        for (const Target &target : Target::allIn(*m_journey.window(), m_dice)) {
+            if (target.path.startsWith("RootButtonsMenu/") && target.path.endsWith("/SEND_REQUEST_AGAIN")) {
+                const QList<BasketLineObject> lines = m_journey.stores().basket.dataAsArray();
+                ++m_repeats;
+                m_repeatsAfterEmptying += std::ranges::count(lines, 0, &BasketLineObject::amount) > 0 ? 1 : 0;
+                m_repeat = Repeat::None;
+                tap(target);
+                return true;
+            }
+        }
+        return false;
+    }
+}
+
+// Mostly one tap on plus or minus; sometimes minus on one line until it is at 0.
+bool RandomGuest::editBasket()
+{
+    QList<Target> buttons;
+    for (const Target &target : Target::allIn(*m_journey.window(), m_dice)) {
+        const bool ofLine = target.path.startsWith("RootBasket/lines/line:");
+        if (ofLine && (target.path.endsWith("/plus") || target.path.endsWith("/minus"))) {
+            buttons.append(target);
+        }
+    }
+    if (!m_emptying.isEmpty()) {
+        // At 0 the line shows only its button to put it back.
+        const auto minus = std::ranges::find(buttons, m_emptying, &Target::path);
+        if (minus == buttons.end()) {
+            return false;
+        }
+        tap(*minus);
+        return true;
+    }
+    if (buttons.isEmpty() || (m_edits > 0 && m_dice.chance(0.6))) {
+        return false;
+    }
+    ++m_edits;
+    const Target &button = m_dice.oneOf(buttons);
+    // While another line keeps the basket from being empty, which would leave nothing to send.
+    const bool others =
+        std::ranges::count_if(buttons, [](const Target &each) { return each.path.endsWith("/minus"); }) > 1;
+    if (button.path.endsWith("/minus") && others && m_dice.chance(0.5)) {
+        note("take a line of the basket to 0");
+        m_emptying = button.path;
+    }
+    tap(button);
+    return true;
 }
 
 void RandomGuest::giveUpWaiting()
