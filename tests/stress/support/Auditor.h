@@ -19,16 +19,15 @@ struct Request;
 /// placed of which the guest never hears, none confirmed that ends without a word, sums that equal their lines, no
 /// discount that the order's number lacks, and no renewal of the sign-in without the token that renews it. Each order
 /// that lands has a unit at least of each product and the sums that the venue's terms give for its basket and area, and
-/// none lands below a minimum that no delivery price makes up. On the
-/// payment page: a way on whenever nothing is under way for it, and no cancelled order that the guest was last told is
-/// accepted.
+/// none lands below a minimum that no delivery price makes up. On the payment page: a way on whenever nothing is under
+/// way for it, and no cancelled order that the guest was last told is accepted.
 ///
 /// Across sign-ins, against the demo server: each order lands in the account that was signed in when the guest sent
-/// it, or in none, and its address in no other; each farewell carries the token of the sign-in that it ends, and its
-/// answer ends no later one; the app shows no sign-in whose token the server has ended or never issued, and the sign-in
-/// that it holds signs with its own number, session and code; no payment
-/// request goes out for an order that the guest has cancelled; and the code of the last SMS signs in, whatever order
-/// the code answers came in.
+/// it, or in none, and its address in no other, and no other account's token signs either of them; each farewell
+/// carries the token of the sign-in that it ends, and its answer ends no later one; the app shows no sign-in whose
+/// token the server has ended or never issued, and the sign-in that it holds signs with its own number, session and
+/// code; no payment request goes out for an order that the guest has cancelled; and the code of the last SMS signs in,
+/// whatever order the code answers came in.
 class Auditor : public QObject
 {
 public:
