@@ -23,9 +23,19 @@ int Faults::heldCount(const QString &name) const
 
 void Faults::release(const QString &name)
 {
+    releaseIf([&name](const QString &held) { return name.isEmpty() || held == name; });
+}
+
+void Faults::releaseOthers(const QString &name)
+{
+    releaseIf([&name](const QString &held) { return held != name; });
+}
+
+void Faults::releaseIf(const std::function<bool(const QString &name)> &sends)
+{
     const QList<HeldAnswer> answers = std::exchange(m_held, {});
     for (const HeldAnswer &answer : answers) {
-        if (name.isEmpty() || answer.name == name) {
+        if (sends(answer.name)) {
             answer.send();
         } else {
             m_held.append(answer);

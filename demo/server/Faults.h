@@ -26,6 +26,8 @@ public:
     int heldCount(const QString &name = {}) const;
     /// Sends the held answers, oldest first; without a name, all of them.
     void release(const QString &name = {});
+    /// Sends the held answers of every name but this one, oldest first.
+    void releaseOthers(const QString &name);
 
 private:
     friend class DemoServer;
@@ -36,6 +38,7 @@ private:
     };
 
     Fault take(const Request &request);
+    void releaseIf(const std::function<bool(const QString &name)> &sends);
     void hold(const QString &name, std::function<void()> send);
 
     QHash<QString, QList<Fault>> m_once;

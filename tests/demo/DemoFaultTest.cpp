@@ -90,6 +90,13 @@ private Q_SLOTS:
         abandoned->abort();
         faults.release("GetObject");
         QCOMPARE(client.get(client.server.baseUrl())->error(), QNetworkReply::NoError);
+        faults.once("GetDiscount", Fault::hold());
+        QNetworkReply *other = client.send(
+            client.body("DrulioGuestService.GetDiscount",
+                        {{"appId", "a"}, {"objectId", "o"}, {"deviceId", "d"}, {"phone", "79990000010"}}, false));
+        QTRY_COMPARE_WITH_TIMEOUT(faults.heldCount(), 3, DemoClient::patienceMs);
+        faults.releaseOthers("SendOrderReview");
+        QCOMPARE(DemoClient::answerOf(other).code, "dgs_700");
         QVERIFY(!awaited->isFinished());
         faults.release();
         QCOMPARE(DemoClient::answerOf(awaited).code, "os900");

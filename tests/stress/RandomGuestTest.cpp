@@ -1,4 +1,5 @@
 #include "stress/support/RandomGuest.h"
+#include "server/services/Account.h"
 #include "stress/support/Auditor.h"
 #include "stress/support/Mischief.h"
 #include "stress/support/Trail.h"
@@ -19,8 +20,29 @@ private Q_SLOTS:
         Trail trail(seed);
         Journey journey;
         journey.server.setVenueSetting("ENABLE_PERSONS_CHOICE", "Y");
+        // Prices in kopecks, of which a discount leaves a fraction of a kopeck: the steak less the regular guest's 15 %
+        // comes within a kopeck of the free delivery from 1200.
+        for (const auto &[dish, price] : {std::pair{"borscht", 199.95}, {"pirozhki", 333.33}, {"steak", 1411.76}}) {
+            journey.server.venue().setValue({"modules", "C", "elements", dish, "price"}, price);
+        }
+        // So that courier orders get through the form more often: the numbers that the guest signs in as again and
+        // again have addresses saved.
+        const auto saved = [](const QString &city, const QString &area, const QString &street) {
+            QJsonObject address{{"city", city}, {"street", street}, {"house", "7"}};
+            if (!area.isEmpty()) {
+                address["area"] = area;
+            }
+            return address;
+        };
+        for (const QString &known : {QString(Account::regularPhone), QString("9990000021"), QString("9990000022")}) {
+            journey.server.accounts().account(known).addresses = {
+                saved("Ярославль", "Кировский", "улица Андропова"),
+                saved("Ярославль", "Ленинский", "проспект Ленина"),
+                saved("Тутаев", {}, "Лесная"),
+            };
+        }
         RandomGuest guest(journey, dice.split(), trail);
-        Mischief mischief(journey, dice.split(), trail);
+        Mischief mischief(journey, guest, dice.split(), trail);
         Auditor auditor(journey, guest);
         const QList<Order> &orders = journey.server.orders().placed();
 
@@ -46,6 +68,8 @@ private Q_SLOTS:
         qInfo("Confirmed orders: %d told by number or error menu, %d replaced by a newer one, %d under way, %d lost "
               "with the closed app",
               confirmed.told, confirmed.replaced, confirmed.underWay, confirmed.closed);
+        qInfo("Repeats of a refused order: %d after a change of the basket, %d of them with a line at 0",
+              guest.repeatsAfterEdit(), guest.repeatsAfterEmptying());
         qInfo().noquote() << QString("Sign-ins: %1 on the sign-in screen, %2 second codes; %3 switches of the number, "
                                      "%4 of them while waiting for the connection, while these were on their way:")
                                  .arg(guest.signIns())
@@ -54,12 +78,12 @@ private Q_SLOTS:
                                  .arg(guest.switchesOffline())
                           << guest.switches();
         const Auditor::Tries tried = auditor.tries();
-        qInfo(
-            "Tried across sign-ins: %d orders and %d addresses whose sign-in changed on their way, %d late farewells, "
-            "%d sign-ins while a farewell was out and %d farewells answered after one, %d cancels while a payment "
-            "request was out, %d sign-ins with the last of several codes (%d after an older code's answer came last)",
-            tried.orders, tried.addresses, tried.farewells, tried.signIns, tried.farewellAnswers, tried.cancels,
-            tried.lastCodes, tried.lateCodes);
+        qInfo("Tried across sign-ins: %d orders and %d addresses that met another number's sign-in on their way, "
+              "%d late farewells, %d sign-ins while a farewell was out and %d farewells answered after one, %d cancels "
+              "while a payment request was out, %d sign-ins with the last of several codes (%d after an older code's "
+              "answer came last)",
+              tried.orders, tried.addresses, tried.farewells, tried.signIns, tried.farewellAnswers, tried.cancels,
+              tried.lastCodes, tried.lateCodes);
         qInfo().noquote() << "Screens reached:" << guest.screensReached().join(' ');
         qInfo().noquote() << "Screens missed:" << guest.screensMissed().join(' ');
         qInfo().noquote() << "Requests:" << auditor.requests();

@@ -1,5 +1,8 @@
 #include "stress/support/Auditor.h"
 
+#include "stress/support/DueSums.h"
+#include "stress/support/OrderAgain.h"
+#include "stress/support/PaymentRequests.h"
 #include "stress/support/RandomGuest.h"
 #include "support/ui/Journey.h"
 
@@ -19,11 +22,6 @@ qint64 hundredths(const QVariant &sum)
 qint64 hundredthsIn(const QString &text)
 {
     return hundredths(text.section(' ', 0, 0));
-}
-
-bool isPaymentRequest(const QString &method)
-{
-    return method == u"GetPaymentInfo" || method == u"GetPaymentForm" || method == u"ChangePaySystem";
 }
 
 /// Walks the app's registry, oldest request first.
@@ -240,13 +238,6 @@ void Auditor::noteOrdersUnderWay()
     });
 }
 
-bool Auditor::offersOrderAgain(const ButtonsMenuObject &menu)
-{
-    return std::ranges::any_of(menu.buttons, [](const MenuButtonObject &button) {
-        return button.operation == u"SEND_REQUEST_AGAIN" && button.data == "CreateOrder";
-    });
-}
-
 void Auditor::checkOrder(const Request &request)
 {
     const QString id = request.data["mUid"].toString();
@@ -258,12 +249,59 @@ void Auditor::checkOrder(const Request &request)
         m_accepted.insert(id);
     }
 
+    // Also where it does not land: a later sign-in of another number must not sign it.
+    const QString signer = m_journey.server.auth().accountOf(request.data["token"].toString());
+    const QStringList accounts = m_accountsAtSend.value(id).values();
+    QVERIFY2(signer.isEmpty() || accounts.contains(signer),
+             qUtf8Printable(QString("An order went signed by the account of %1, but was sent from that of \"%2\"")
+                                .arg(signer, accounts.join("\", \""))));
+
     qint64 sum = 0;
     for (const QJsonValue product : request.data["products"].toArray()) {
         sum += hundredths(product["price"].toVariant()) * product["amount"].toInt();
     }
     QCOMPARE(hundredths(request.data["order"]["appPriceWODiscount"].toVariant()), sum);
     checkDiscount(request.data);
+    if (request.resultCode == u"dgs_500") {
+        checkSums(request.data);
+    }
+}
+
+// Worked out anew, from the order's own lines and discount and the venue's terms for its area or city.
+void Auditor::checkSums(const QJsonObject &order)
+{
+    const Order *placed = placedOrder(order["mUid"].toString());
+    const QString name = placed ? QString("Order %1").arg(placed->id) : QString("An order");
+    for (const QJsonValue product : order["products"].toArray()) {
+        QVERIFY2(product["amount"].toInt() >= 1,
+                 qUtf8Printable(QString("%1 landed with %2 units of \"%3\"")
+                                    .arg(name)
+                                    .arg(product["amount"].toInt())
+                                    .arg(product["id"].toString())));
+    }
+    const DueSums due = DueSums::of(order, m_journey.server.venue().document());
+    const QJsonObject sums = order["order"].toObject();
+    const double deliveryPrice = order["deliveryService"]["deliveryPrice"].toDouble(-1);
+    const QString sent = QString("\"appPriceWODiscount\" %1, \"appPaymentAmount\" %2, \"appSumToPay\" %3, delivery %4")
+                             .arg(sums["appPriceWODiscount"].toString(), sums["appPaymentAmount"].toString(),
+                                  sums["appSumToPay"].toString())
+                             .arg(due.byCourier ? QString::number(deliveryPrice) : QString("none"));
+    const QString owed =
+        QString(
+            "goods %1 less %2 % make %3; by the terms of %4 (minimum %5, delivery %6) delivery costs %7 and the sum "
+            "to pay is %8")
+            .arg(DueSums::twoDecimals(due.goods))
+            .arg(due.discount)
+            .arg(DueSums::twoDecimals(due.discounted), due.byCourier ? due.terms : QString("pick-up"),
+                 DueSums::twoDecimals(due.minimum), DueSums::twoDecimals(due.price), DueSums::twoDecimals(due.delivery),
+                 DueSums::priceText(due.sumToPay));
+    QVERIFY2(!due.isBelowMinimum,
+             qUtf8Printable(QString("%1 landed below its minimum, with %2, where %3").arg(name, sent, owed)));
+    const bool matches = sums["appPriceWODiscount"] == DueSums::twoDecimals(due.goods)
+        && sums["appPaymentAmount"] == DueSums::twoDecimals(due.discounted)
+        && sums["appSumToPay"] == DueSums::priceText(due.sumToPay)
+        && (!due.byCourier || qRound64(deliveryPrice * 100) == due.delivery);
+    QVERIFY2(matches, qUtf8Printable(QString("%1 landed with %2, where %3").arg(name, sent, owed)));
 }
 
 // The number's own discount counts only when it is larger, and only once the server's answer for that very number has
@@ -377,11 +415,8 @@ void Auditor::checkWayOnFromPayment()
         || std::ranges::any_of(screens.overlays(), isUp)) {
         return;
     }
-    const RequestRegistry &registry = app.services().registry;
-    for (const char *method : {"GetPaymentInfo", "GetPaymentForm", "ChangePaySystem"}) {
-        if (registry.findMethod(method)) {
-            return;
-        }
+    if (app.services().registry.findIf(isPaymentRequest)) {
+        return;
     }
     const QQuickItem *page = m_journey.find("RootPay");
     const auto *pane = page ? page->findChild<QQuickItem *>("web") : nullptr;
@@ -416,6 +451,12 @@ QString Auditor::accountNow()
     return user.isAuthorized() ? m_journey.server.auth().accountOf(user.authToken) : QString();
 }
 
+// A sign-out alone is no change to another number: what it leaves signs nothing.
+bool Auditor::isAnotherNumber(const QString &account, const QString &order) const
+{
+    return !account.isEmpty() && !m_accountsAtSend.value(order).contains(account);
+}
+
 // After every sign-in, renewal and sign-out, also those that no command of the guest's has caused.
 void Auditor::noteAccount()
 {
@@ -431,7 +472,9 @@ void Auditor::noteAccount()
     bool farewellOut = false;
     forEachRequest(m_journey.app().services().registry, [&](const RequestRegistry::Entry &entry) {
         if (entry.request.method == u"CreateOrder") {
-            m_crossedOrders.insert(entry.respond.mUid);
+            if (isAnotherNumber(account, entry.respond.mUid)) {
+                m_crossedOrders.insert(entry.respond.mUid);
+            }
         } else if (entry.request.method == u"DeleteToken" && !account.isEmpty()) {
             m_lateFarewells.insert(entry.respond.mUid);
             farewellOut = true;
@@ -450,7 +493,7 @@ void Auditor::noteNewRequests(const QString &answeredOrder)
     QList<RequestRegistry::Entry> fresh;
     forEachRequest(registry, [&](const RequestRegistry::Entry &entry) {
         const QString &method = entry.request.method;
-        if (isPaymentRequest(method)) {
+        if (isPaymentRequest(entry)) {
             m_paymentsOut.insert(orderNumber(entry.request.data["orderId"]));
         }
         if (method == u"DeleteToken" && entry.respond.comment == RequestRegistry::Waiting::ForInternet) {
@@ -469,12 +512,11 @@ void Auditor::noteNewRequests(const QString &answeredOrder)
         if (method == u"DiscardOrder" && !number.isEmpty() && !m_cancelledAt.contains(number)) {
             m_cancelledAt.insert(number, m_seen.value(mUid));
             m_tries.cancels += paidFor.contains(number) ? 1 : 0;
-        } else if (isPaymentRequest(method) && m_cancelledAt.contains(number) && m_breach.isEmpty()) {
+        } else if (isPaymentRequest(entry) && m_cancelledAt.contains(number) && m_breach.isEmpty()) {
             m_breach = QString("%1 went out for order %2 after the guest had cancelled it").arg(method, number);
         } else if (method == u"SaveAddress" && !answeredOrder.isEmpty()) {
             m_addressOrders.insert(mUid, answeredOrder);
-            if (m_crossedOrders.contains(answeredOrder)
-                || !m_accountsAtSend.value(answeredOrder).contains(accountNow())) {
+            if (isAnotherNumber(accountNow(), answeredOrder)) {
                 m_crossedAddresses.insert(mUid);
             }
         } else if (method == u"DeleteToken") {
@@ -557,21 +599,28 @@ void Auditor::checkOrderAccounts()
     }
 }
 
+const Order *Auditor::placedOrder(const QString &mUid) const
+{
+    const QList<Order> &placed = m_journey.server.orders().placed();
+    const auto found =
+        std::ranges::find_if(placed, [&mUid](const Order &each) { return each.request["mUid"] == mUid; });
+    return mUid.isEmpty() || found == placed.end() ? nullptr : &*found;
+}
+
 void Auditor::checkAddress(const Request &request)
 {
     const QString mUid = request.data["mUid"].toString();
-    const QString order = m_addressOrders.value(mUid);
-    const QList<Order> &placed = m_journey.server.orders().placed();
-    const auto itsOrder =
-        std::ranges::find_if(placed, [&order](const Order &each) { return each.request["mUid"] == order; });
-    if (order.isEmpty() || itsOrder == placed.end()) {
+    const Order *itsOrder = placedOrder(m_addressOrders.value(mUid));
+    if (!itsOrder) {
         return;
     }
-    QVERIFY2(request.account.isEmpty() || request.account == itsOrder->phone,
-             qUtf8Printable(QString("The address of order %1 was saved into the account of %2, but the order went to "
+    // By the token that it carries, whether or not the server took it.
+    const QString signer = m_journey.server.auth().accountOf(request.data["token"].toString());
+    QVERIFY2(signer.isEmpty() || signer == itsOrder->phone,
+             qUtf8Printable(QString("The address of order %1 went signed by the account of %2, but the order went to "
                                     "\"%3\"")
                                 .arg(itsOrder->id)
-                                .arg(request.account, itsOrder->phone)));
+                                .arg(signer, itsOrder->phone)));
     m_tries.addresses += m_crossedAddresses.remove(mUid) ? 1 : 0;
 }
 

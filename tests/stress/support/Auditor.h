@@ -11,23 +11,23 @@ class Journey;
 class Main;
 class RandomGuest;
 struct ApiClientEvent;
-struct ButtonsMenuObject;
 struct MainEvent;
 struct Order;
 struct Request;
 
 /// Checks, from outside, what must hold after every step: no order that the guest has not confirmed, none twice, none
 /// placed of which the guest never hears, none confirmed that ends without a word, sums that equal their lines, no
-/// discount that the order's number lacks, and no renewal of the sign-in without the token that renews it. On the
-/// payment page: a way on whenever nothing is under way for it, and no cancelled order that the guest was last told is
-/// accepted.
+/// discount that the order's number lacks, and no renewal of the sign-in without the token that renews it. Each order
+/// that lands has a unit at least of each product and the sums that the venue's terms give for its basket and area, and
+/// none lands below a minimum that no delivery price makes up. On the payment page: a way on whenever nothing is under
+/// way for it, and no cancelled order that the guest was last told is accepted.
 ///
 /// Across sign-ins, against the demo server: each order lands in the account that was signed in when the guest sent
-/// it, or in none, and its address in no other; each farewell carries the token of the sign-in that it ends, and its
-/// answer ends no later one; the app shows no sign-in whose token the server has ended or never issued, and the sign-in
-/// that it holds signs with its own number, session and code; no payment
-/// request goes out for an order that the guest has cancelled; and the code of the last SMS signs in, whatever order
-/// the code answers came in.
+/// it, or in none, and its address in no other, and no other account's token signs either of them; each farewell
+/// carries the token of the sign-in that it ends, and its answer ends no later one; the app shows no sign-in whose
+/// token the server has ended or never issued, and the sign-in that it holds signs with its own number, session and
+/// code; no payment request goes out for an order that the guest has cancelled; and the code of the last SMS signs in,
+/// whatever order the code answers came in.
 class Auditor : public QObject
 {
 public:
@@ -58,8 +58,8 @@ public:
     Outcomes confirmedOrders() const;
     /// How often each check across sign-ins has met the case that it is about.
     struct Tries {
-        int orders = 0; ///< Orders placed whose sign-in changed while they were under way.
-        int addresses = 0; ///< Addresses saved after the sign-in had changed since their order was sent.
+        int orders = 0; ///< Orders placed while under way in which another number signed in than at their Send.
+        int addresses = 0; ///< Addresses saved while another number stood signed in than at their order's Send.
         int farewells = 0; ///< Farewells that reached the server late: after a wait for the connection, or once the
                            ///< guest had asked for a new code or signed in again.
         int signIns = 0; ///< Sign-ins while a farewell was still out,
@@ -77,6 +77,11 @@ private:
     void noteOrderAnswer(const ApiClientEvent &event);
     void checkOrder(const Request &request);
     void checkDiscount(const QJsonObject &order);
+    /// Of an order that has landed: each product has a unit at least, and the sums are those that the venue's terms
+    /// give.
+    void checkSums(const QJsonObject &order);
+    /// The order that the server has placed for this request; null for none.
+    const Order *placedOrder(const QString &mUid) const;
     int venueDiscount(int deliveryId) const;
     int personalDiscount(const QString &phone) const;
     enum class Heard { Told, Replaced, UnderWay, Closed, Nothing };
@@ -85,8 +90,6 @@ private:
     void noteMenu();
     /// Looks at the orders in the app's registry, after every command, answer and step.
     void noteOrdersUnderWay();
-    /// Whether it is the error menu that sends an order again.
-    static bool offersOrderAgain(const ButtonsMenuObject &menu);
     void checkBasket();
 
     // The payment page.
@@ -97,6 +100,8 @@ private:
     // Across sign-ins.
     /// The account that the app shows as signed in, as the server knows its token; empty for none.
     QString accountNow();
+    /// Whether the account is a number, and none that stood signed in when the guest sent the order.
+    bool isAnotherNumber(const QString &account, const QString &order) const;
     void noteAccount();
     /// Takes note of the requests that have joined the registry since the last look, and of what they were made for.
     /// `answeredOrder` is the id of the order whose answer has just been handled.
@@ -140,11 +145,12 @@ private:
     QString m_token;
     /// Every request by the order in which it was first seen in the registry.
     QHash<QString, int> m_seen;
-    /// Orders: the accounts that were signed in at each Send; those whose sign-in changed on their way; those placed.
+    /// Orders: the accounts that were signed in at each Send; those in which another number signed in on their way;
+    /// those placed.
     QHash<QString, QSet<QString>> m_accountsAtSend;
     QSet<QString> m_crossedOrders;
     QSet<QString> m_placed;
-    /// Addresses to save: the order of each, and those saved after a change of the sign-in.
+    /// Addresses to save: the order of each, and those saved while another number stood signed in.
     QHash<QString, QString> m_addressOrders;
     QSet<QString> m_crossedAddresses;
     /// Farewells: the token that each ends, and those that are late.

@@ -1,10 +1,12 @@
 #include "stress/support/Mischief.h"
 
+#include "stress/support/RandomGuest.h"
 #include "stress/support/Trail.h"
 #include "support/ui/Journey.h"
 
-Mischief::Mischief(Journey &journey, const Dice &dice, Trail &trail)
+Mischief::Mischief(Journey &journey, const RandomGuest &guest, const Dice &dice, Trail &trail)
     : m_journey(journey)
+    , m_guest(guest)
     , m_dice(dice)
     , m_trail(trail)
 {
@@ -19,9 +21,16 @@ Mischief::~Mischief()
 void Mischief::step()
 {
     DemoServer &server = m_journey.server;
+    releaseOrders();
     if (m_dice.chance(0.05) && server.faults().heldCount() > 0) {
-        m_trail.note("server: sends the answers that it has held");
-        server.faults().release();
+        if (ordersAwaitGuest()) {
+            m_trail.note("server: sends the answers that it has held, but the orders'");
+            server.faults().releaseOthers("CreateOrder");
+        } else {
+            m_trail.note("server: sends the answers that it has held");
+            server.faults().release();
+            m_heldOrderAccounts.clear();
+        }
     }
     if (m_dice.chance(0.001)) {
         m_trail.note("server: new packages");
@@ -46,8 +55,61 @@ void Mischief::step()
     }
 }
 
+// One number's order answered, or sent again, once another number has signed in; an order refused once the guest has
+// changed the basket. A sign-in takes many steps, so the answers held for orders wait while the guest signs in or
+// changes the basket, and come soon once a number other than the order's stands, or the guest waits for them.
+void Mischief::releaseOrders()
+{
+    Faults &faults = m_journey.server.faults();
+    if (faults.heldCount("CreateOrder") == 0) {
+        m_heldOrderAccounts.clear();
+        return;
+    }
+    const User &user = m_journey.stores().user;
+    const QString now = user.isAuthorized() ? m_journey.server.auth().accountOf(user.authToken) : QString();
+    const bool overtaken =
+        !now.isEmpty() && std::ranges::any_of(m_heldOrderAccounts, [&now](const QString &sent) { return sent != now; });
+    if ((overtaken || m_guest.awaitsRefusal()) && m_dice.chance(0.5)) {
+        m_trail.note(overtaken ? "server: sends the orders' answers, now that another number has signed in"
+                               : "server: sends the orders' answers, now that the guest has changed the basket");
+        faults.release("CreateOrder");
+        m_heldOrderAccounts.clear();
+    }
+}
+
+bool Mischief::ordersAwaitGuest() const
+{
+    return !m_heldOrderAccounts.isEmpty() && (m_guest.isSigningIn() || m_guest.editsBeforeRepeat());
+}
+
 Fault Mischief::faultFor(const Request &request)
 {
+    const Fault fault = chooseFault(request);
+    if (fault.isHeld && request.name == u"CreateOrder") {
+        m_heldOrderAccounts.append(m_journey.server.auth().accountOf(request.data["token"].toString()));
+    }
+    return fault;
+}
+
+Fault Mischief::chooseFault(const Request &request)
+{
+    // An order that the guest leaves, to change the basket and press Repeat, is refused once it has changed it.
+    if (request.name == u"CreateOrder" && m_guest.editsBeforeRepeat() && m_dice.chance(0.8)) {
+        ++m_faults;
+        m_trail.note("server: refuses CreateOrder, late, while the guest changes the basket");
+        return Fault::refuse(m_dice.oneOf<QString>({"dgs_502", "dgs_511", "dgs_541"})).held();
+    }
+    // An order that the guest has left, to sign in as another number, waits for that sign-in most of the time. A signed
+    // one may find its token run out, so that the app sends it again once the other number stands.
+    if (request.name == u"CreateOrder" && (m_guest.isSigningIn() || m_guest.handsOver()) && m_dice.chance(0.8)) {
+        ++m_faults;
+        if (request.data["isSigned"].toBool() && m_dice.chance(0.6)) {
+            m_trail.note("server: refuses the token of CreateOrder, late, while the guest signs in");
+            return Fault::refuse("s152").held();
+        }
+        m_trail.note("server: holds back the answer to CreateOrder while the guest signs in");
+        return Fault::hold();
+    }
     // The worst moment for the connection to go: the order is placed, and the app cannot know.
     if (request.name == u"CreateOrder" && m_dice.chance(0.25)) {
         m_cutsOffOrder = true;

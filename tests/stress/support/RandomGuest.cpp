@@ -1,6 +1,8 @@
 #include "stress/support/RandomGuest.h"
 
 #include "server/services/Account.h"
+#include "stress/support/OrderAgain.h"
+#include "stress/support/PaymentRequests.h"
 #include "stress/support/Trail.h"
 #include "support/ui/Journey.h"
 
@@ -12,6 +14,8 @@ constexpr int ERRAND_STEPS = 80;
 constexpr double ERRAND_APPEAL = 100;
 /// A sign-in that takes longer is given up.
 constexpr int SIGN_IN_STEPS = 60;
+/// The same for a Repeat after a change of the basket.
+constexpr int REPEAT_STEPS = 100;
 
 /// The requests during which the guest switches numbers: an order, a change to cash, a payment, a code, a farewell, and
 /// the confirmation of a sign-in kept from the last run.
@@ -22,30 +26,30 @@ bool isSwitchMoment(const RequestRegistry::Entry &entry)
     return methods.contains(entry.request.method);
 }
 
-bool isPaymentRequest(const RequestRegistry::Entry &entry)
-{
-    static const QStringList methods{"GetPaymentInfo", "GetPaymentForm", "ChangePaySystem"};
-    return methods.contains(entry.request.method);
-}
+/// The families of the targets that lead on, and how often the errand comes up.
+struct Errand {
+    QString targets;
+    double weight = 1;
+};
 
-/// Each errand is the families of the targets that lead on. The first three order, which is what most of the checks are
-/// about, and so they come up more often; most often the second, which pays by card and saves its address.
-QStringList errands()
+/// The first three order, which is what most of the checks are about, and so they come up more often; most often the
+/// second, which pays by card and saves its address.
+QList<Errand> errands()
 {
     const QString onwards = "RootAlert/button1|RootPopup/.*row$|RootIndicator/repeat|RootNotify/close|";
     const QString order = onwards
         + "RootPlace/.*(tab:0|section)$|RootItems/.*(section|add)$|RootHeader/basket|(Split|Modifiers|Picker)/ok|"
           "option$|checkout|toMenu|RootOrder/send|RootSearch/.*row$|RootButtonsMenu/SEND_|RootPay/";
     return {
-        order + "|pay:1|delivery:2|myAddresses",
-        order + "|pay:2|delivery:1|city|street|fields .swipe|PAY_BY_MONEY",
-        order + "|pay:2|delivery:2",
-        onwards
-            + "RootHeader/options|RootSide/(CABINET|SHOW_MY_)|RootAuth/.*(phone|getPin|pin|send)$|"
-              "RootMyOrders/.*(order|load)$|RootMyOrder/repeat|RootMyAddresses/.*remove",
-        onwards + "RootItems/.*(section|dish|add|recommendation)$|star|quantity|RootHeader/back",
-        onwards + "RootHeader/back|RootPlace/",
-        "^$",
+        {order + "|pay:1|delivery:2|myAddresses"},
+        {order + "|pay:2|delivery:1|myAddresses|city|area|street|house|fields .swipe|PAY_BY_MONEY", 8},
+        {order + "|pay:2|delivery:2", 2},
+        {onwards
+         + "RootHeader/options|RootSide/(CABINET|SHOW_MY_)|RootAuth/.*(phone|getPin|pin|send)$|"
+           "RootMyOrders/.*(order|load)$|RootMyOrder/repeat|RootMyAddresses/.*remove"},
+        {onwards + "RootItems/.*(section|dish|add|recommendation)$|star|quantity|RootHeader/back"},
+        {onwards + "RootHeader/back|RootPlace/"},
+        {"^$"},
     };
 }
 
@@ -83,7 +87,12 @@ void RandomGuest::walk(int steps)
 void RandomGuest::step()
 {
     if (m_steps++ % ERRAND_STEPS == 0) {
-        m_errand.setPattern(errands().at(m_dice.weighted({1, 4, 2, 1, 1, 1, 1})));
+        const QList<Errand> all = errands();
+        QList<double> weights;
+        for (const Errand &errand : all) {
+            weights.append(errand.weight);
+        }
+        m_errand.setPattern(all.at(m_dice.weighted(weights)).targets);
         m_triesOnErrand.clear();
     }
     if (m_journey.window() && m_journey.window()->isVisible()) {
@@ -123,6 +132,9 @@ void RandomGuest::act()
 {
     const Screens &screens = m_journey.screens();
     const QSize size = m_journey.window()->size();
+    if (m_repeat != Repeat::None && goOnRepeating()) {
+        return;
+    }
     // Also while the wait box is up, whose Cancel comes first then.
     if (switchNumbers(0.1)) {
         return;
@@ -148,7 +160,7 @@ void RandomGuest::act()
         meetSurprise();
         return;
     }
-    if (!m_signingInAs.isEmpty() && m_dice.chance(0.85) && goOnSigningIn()) {
+    if (!m_signingInAs.isEmpty() && m_dice.chance(m_hurries ? 0.97 : 0.85) && goOnSigningIn()) {
         return;
     }
     // Now and then, unless it is ordering, the guest changes numbers for a reason of its own, which leaves a farewell
@@ -222,15 +234,28 @@ void RandomGuest::tap(const Target &target)
         const QPointF button = m_dice.oneOf<QPointF>({BankSite::payButton, BankSite::declineButton});
         point = target.area.topLeft() + QPointF(button.x() * target.area.width(), button.y() * target.area.height());
     }
-    const bool mayOrder = target.path.contains("send", Qt::CaseInsensitive) && m_journey.stores().user.isAuthorized();
+    // A button that sends, or the answer to a question that the checkout form asks before it sends.
+    const bool sends = target.path.contains("send", Qt::CaseInsensitive)
+        || (target.path == u"RootAlert/button1"
+            && m_journey.app().services().pages.isCurrent(m_journey.screens().RootOrder));
+    const bool mayOrder = sends && m_journey.stores().user.isAuthorized();
     if (mayOrder && m_dice.chance(0.4)) {
         note("the sign-in runs out");
         m_journey.server.auth().expireTokens();
     }
     touch(target, point);
-    // Before the order's answer has come.
-    if (mayOrder) {
-        switchNumbers(0.8);
+    // Before the answer has come, the guest may go back to change the basket, and press Repeat when the order is
+    // refused. Or it may hand the phone over: it signs out, or signs in at last.
+    const bool orderOut = sends && !isSigningIn() && m_journey.app().services().registry.findMethod("CreateOrder");
+    if (orderOut && m_repeat == Repeat::None && m_dice.chance(0.25)) {
+        note("set out to change the basket before the order is refused");
+        m_repeat = Repeat::Leave;
+        m_repeatSteps = 0;
+        m_emptying.clear();
+        m_edits = 0;
+    } else if (sends && !m_handsOver && !isSigningIn() && m_dice.chance(mayOrder ? 0.9 : 0.8)) {
+        const QScopedValueRollback handing(m_handsOver, true);
+        switchNumbers(1);
     }
     if (hasFocused(target)) {
         typeIn(textFor(target.path));
@@ -372,7 +397,7 @@ bool RandomGuest::switchNumbers(double chance)
     }
     const bool offline = !registry.waiting(RequestRegistry::Waiting::ForInternet).isEmpty();
     const QString number = user.isAuthorized() ? user.clientId : m_signingInAs;
-    if (user.isAuthorized() && !signOut()) {
+    if (user.isAuthorized() ? !signOut() : !leaveWaitBox()) {
         return false;
     }
     setOutToSignIn(number.isEmpty() ? anyNumber() : otherNumber(number));
@@ -390,26 +415,32 @@ bool RandomGuest::signOut()
     if (m_journey.app().services().pages.isCurrent(screens.RootPay)) {
         return false;
     }
-    if (screens.RootBusy.isVisible()) {
-        // Cancel on the wait box would drop anything but a change of the order, which then would not be on its way.
-        const RequestRegistry::Entry *waited =
-            m_journey.app().services().registry.find(screens.RootBusy.frameData().mUid);
-        if (!waited || waited->effect != RequestRegistry::Effect::ChangesOrder) {
-            return false;
-        }
-        const QList<Target> targets = Target::allIn(*m_journey.window(), m_dice);
-        const auto cancel = std::ranges::find(targets, QString("RootBusy/cancel"), &Target::path);
-        if (cancel == targets.end()) {
-            return false;
-        }
-        tap(*cancel);
-    }
-    if (!reachesSideMenu() || !m_journey.stores().user.isAuthorized()) {
+    if (!leaveWaitBox() || !reachesSideMenu() || !m_journey.stores().user.isAuthorized()) {
         return false;
     }
     // As the side menu's entry does it, without the taps that lead there.
     note("sign out");
     m_journey.app().dispatcher().dispatch("ROOT_SIDE", "QUIT_FROM_CABINET");
+    return true;
+}
+
+bool RandomGuest::leaveWaitBox()
+{
+    const BusyFrame &waitBox = m_journey.screens().RootBusy;
+    if (!waitBox.isVisible()) {
+        return true;
+    }
+    // Cancel on the wait box would drop anything but a change of the order, which then would not be on its way.
+    const RequestRegistry::Entry *waited = m_journey.app().services().registry.find(waitBox.frameData().mUid);
+    if (!waited || waited->effect != RequestRegistry::Effect::ChangesOrder) {
+        return false;
+    }
+    const QList<Target> targets = Target::allIn(*m_journey.window(), m_dice);
+    const auto cancel = std::ranges::find(targets, QString("RootBusy/cancel"), &Target::path);
+    if (cancel == targets.end()) {
+        return false;
+    }
+    tap(*cancel);
     return true;
 }
 
@@ -433,6 +464,8 @@ void RandomGuest::setOutToSignIn(const QString &number)
 {
     note("set out to sign in as " + number);
     m_signingInAs = number;
+    // Whoever the phone is handed to signs in at once, while what was sent is still on its way.
+    m_hurries = m_handsOver;
     m_signInSteps = 0;
     m_asksForCode = true;
     m_retypes = false;
@@ -547,6 +580,100 @@ QString RandomGuest::otherNumber(const QString &number)
 QString RandomGuest::anyNumber()
 {
     return m_dice.chance(0.5) ? Account::regularPhone : otherNumber(Account::regularPhone);
+}
+
+bool RandomGuest::goOnRepeating()
+{
+    Main &app = m_journey.app();
+    const Screens &screens = app.screens();
+    const RequestRegistry::Entry *order = app.services().registry.findMethod("CreateOrder");
+    const bool refused = screens.RootButtonsMenu.isVisible() && offersOrderAgain(screens.RootButtonsMenu.frameData());
+    // The order has gone through, or it is refused before the guest has changed anything.
+    if ((!order && !refused) || ++m_repeatSteps > REPEAT_STEPS || (refused && m_repeat != Repeat::Await)) {
+        m_repeat = Repeat::None;
+        return false;
+    }
+    switch (m_repeat) {
+    case Repeat::Leave:
+        if (!leaveWaitBox()) {
+            return false;
+        }
+        m_repeat = Repeat::Back;
+        return true;
+    case Repeat::Back:
+        if (app.services().pages.isCurrent(screens.RootBasket)) {
+            m_repeat = Repeat::Edit;
+            return editBasket();
+        }
+        if (!app.services().pages.isCurrent(screens.RootOrder)) {
+            m_repeat = Repeat::None;
+            return false;
+        }
+        if (!reachesSideMenu()) {
+            return false; // Something covers the form.
+        }
+        note("press Back to the basket");
+        m_journey.back();
+        return true;
+    case Repeat::Edit:
+        if (editBasket()) {
+            return true;
+        }
+        m_repeat = Repeat::Await;
+        wait();
+        return true;
+    default:
+        if (!refused) {
+            wait();
+            return true;
+        }
+        for (const Target &target : Target::allIn(*m_journey.window(), m_dice)) {
+            if (target.path.startsWith("RootButtonsMenu/") && target.path.endsWith("/SEND_REQUEST_AGAIN")) {
+                const QList<BasketLineObject> lines = m_journey.stores().basket.dataAsArray();
+                ++m_repeats;
+                m_repeatsAfterEmptying += std::ranges::count(lines, 0, &BasketLineObject::amount) > 0 ? 1 : 0;
+                m_repeat = Repeat::None;
+                tap(target);
+                return true;
+            }
+        }
+        return false;
+    }
+}
+
+// Mostly one tap on plus or minus; sometimes minus on one line until it is at 0.
+bool RandomGuest::editBasket()
+{
+    QList<Target> buttons;
+    for (const Target &target : Target::allIn(*m_journey.window(), m_dice)) {
+        const bool ofLine = target.path.startsWith("RootBasket/lines/line:");
+        if (ofLine && (target.path.endsWith("/plus") || target.path.endsWith("/minus"))) {
+            buttons.append(target);
+        }
+    }
+    if (!m_emptying.isEmpty()) {
+        // At 0 the line shows only its button to put it back.
+        const auto minus = std::ranges::find(buttons, m_emptying, &Target::path);
+        if (minus == buttons.end()) {
+            return false;
+        }
+        tap(*minus);
+        return true;
+    }
+    if (buttons.isEmpty() || (m_edits > 0 && m_dice.chance(0.6))) {
+        return false;
+    }
+    ++m_edits;
+    const Target &button = m_dice.oneOf(buttons);
+    // While another line keeps the basket from being empty, which would leave nothing to send.
+    const bool others =
+        std::ranges::count_if(buttons, [](const Target &each) { return each.path.endsWith("/minus"); }) > 1;
+    if (button.path.endsWith("/minus") && others && m_dice.chance(0.5)) {
+        note("take a line of the basket to 0");
+        m_emptying = button.path;
+    }
+    tap(button);
+    return true;
 }
 
 void RandomGuest::giveUpWaiting()

@@ -16,7 +16,9 @@ class Trail;
 /// at a time follows an errand, such as ordering, which makes the things on its way more tempting.
 ///
 /// It signs in on the sign-in screen as the regular guest or as another number, with the code that the demo server
-/// sent last, and switches numbers while an order, a payment, a code or a farewell is on its way.
+/// sent last, and switches numbers while an order, a payment, a code or a farewell is on its way: most often right
+/// after it has sent an order, as if it handed the phone to someone else, who signs in at once. Or, while the order is
+/// on its way, it goes back to the basket, changes an amount, and presses Repeat when the order is refused.
 class RandomGuest
 {
 public:
@@ -36,6 +38,17 @@ public:
     /// The sign-ins that the guest has finished on the sign-in screen, and the codes that it has asked for again there.
     int signIns() const { return m_signIns; }
     int secondCodes() const { return m_secondCodes; }
+    /// Whether the guest has set out to sign in, and has yet to finish or give up.
+    bool isSigningIn() const { return !m_signingInAs.isEmpty(); }
+    /// Whether the guest is switching numbers right after it has sent something, before the answer has come.
+    bool handsOver() const { return m_handsOver; }
+    /// Whether the guest has left an order on its way to change the basket, and presses Repeat once the order is
+    /// refused; and whether it has done with the basket and waits for that refusal.
+    bool editsBeforeRepeat() const { return m_repeat != Repeat::None && m_repeat != Repeat::Await; }
+    bool awaitsRefusal() const { return m_repeat == Repeat::Await; }
+    /// The Repeats that the guest has pressed after changing the basket, and of them those after taking a line to 0.
+    int repeatsAfterEdit() const { return m_repeats; }
+    int repeatsAfterEmptying() const { return m_repeatsAfterEmptying; }
     /// Whether the guest's finger is on the screen right now.
     bool isTouching() const { return m_touching; }
     /// The frames that have been shown, and the others.
@@ -60,10 +73,13 @@ private:
 
     // Two numbers
     /// Only while an order, a change to cash, a payment, a code or a farewell is on its way, and only by this chance:
-    /// signs out if signed in, and sets out to sign in as the other number. Returns whether it did.
+    /// signs out if signed in, and sets out to sign in as the other number, or as any if none stood. Returns whether it
+    /// did.
     bool switchNumbers(double chance);
     /// As the side menu's entry does it, where a person could reach that entry; returns whether it did.
     bool signOut();
+    /// Cancels the wait box of an order, which goes on; false when the box of another request is up.
+    bool leaveWaitBox();
     bool openSignIn();
     /// Whether nothing covers the page's header, so that the side menu can be opened.
     bool reachesSideMenu() const;
@@ -73,6 +89,12 @@ private:
     QString otherNumber(const QString &number);
     /// A or one of the others, as likely.
     QString anyNumber();
+    // Repeat after a refused order
+    /// One step of leaving the order's wait box, going back to the basket, changing an amount there, and pressing
+    /// Repeat when the refusal comes; false when there is nothing to do.
+    bool goOnRepeating();
+    /// Taps a button of a basket line: the one of `m_emptying`, or one of any line.
+    bool editBasket();
     void giveUpWaiting();
     void wait();
     void note(const QString &what);
@@ -89,15 +111,26 @@ private:
     int m_steps = 0;
     int m_launches = 0;
     bool m_touching = false;
+    bool m_handsOver = false;
 
     // The sign-in under way, if `m_signingInAs` names a number: whether the next step asks for a code, types the
     // number again first, or follows a try with the code.
     QString m_signingInAs;
+    bool m_hurries = false;
     int m_signInSteps = 0;
     bool m_asksForCode = true;
     bool m_retypes = false;
     bool m_hasSent = false;
     QMap<QString, int> m_switches;
+
+    // The Repeat under way, if `m_repeat` says so, with the minus button of the line that it is taking to 0.
+    enum class Repeat { None, Leave, Back, Edit, Await };
+    Repeat m_repeat = Repeat::None;
+    int m_repeatSteps = 0;
+    QString m_emptying;
+    int m_edits = 0;
+    int m_repeats = 0;
+    int m_repeatsAfterEmptying = 0;
     int m_switchesOffline = 0;
     int m_signIns = 0;
     int m_secondCodes = 0;
