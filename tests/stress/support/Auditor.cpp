@@ -462,6 +462,8 @@ void Auditor::noteAccount()
 {
     if (const QString &token = m_journey.stores().user.authToken; !token.isEmpty()) {
         m_token = token;
+    } else {
+        m_endedToken = m_token;
     }
     const QString account = accountNow();
     if (account == m_account) {
@@ -520,7 +522,7 @@ void Auditor::noteNewRequests(const QString &answeredOrder)
                 m_crossedAddresses.insert(mUid);
             }
         } else if (method == u"DeleteToken") {
-            m_farewells.insert(mUid, m_token);
+            m_farewells.insert(mUid, m_endedToken);
         } else if (method == u"SendCodeToPhone") {
             m_newestCodeRequest = m_seen.value(mUid);
             // A new sign-in is under way while the farewell of the last is still out.

@@ -141,8 +141,10 @@ private:
     QString m_account;
     /// Whether the app has signed out since the last command, answer or step.
     bool m_signedOut = false;
-    /// The last token that the app held, which a farewell ends.
+    /// The last token that the app held, and the one that it held when it last let a sign-in go, which a farewell
+    /// ends: a new sign-in may have won its own token before the farewell of the one it replaces goes out.
     QString m_token;
+    QString m_endedToken;
     /// Every request by the order in which it was first seen in the registry.
     QHash<QString, int> m_seen;
     /// Orders: the accounts that were signed in at each Send; those in which another number signed in on their way;
