@@ -177,7 +177,13 @@ void Auditor::noteAnswer(const ApiClientEvent &event)
     noteAcceptance(event);
     noteCodeAnswer(event);
     noteFarewellAnswer(event);
-    noteNewRequests(event.request.method == u"CreateOrder" ? event.mUid : QString());
+    const bool ofOrder = event.request.method == u"CreateOrder";
+    // Whose address, if any, goes into the account that stood when the guest sent it.
+    const bool courier = event.request.data["deliveryService"]["deliveryId"] == 1;
+    if (ofOrder && courier && event.data.resultCode == u"dgs_500" && isAnotherNumber(accountNow(), event.mUid)) {
+        ++m_tries.addresses;
+    }
+    noteNewRequests(ofOrder ? event.mUid : QString());
     noteOrdersUnderWay();
 }
 
@@ -518,9 +524,6 @@ void Auditor::noteNewRequests(const QString &answeredOrder)
             m_breach = QString("%1 went out for order %2 after the guest had cancelled it").arg(method, number);
         } else if (method == u"SaveAddress" && !answeredOrder.isEmpty()) {
             m_addressOrders.insert(mUid, answeredOrder);
-            if (isAnotherNumber(accountNow(), answeredOrder)) {
-                m_crossedAddresses.insert(mUid);
-            }
         } else if (method == u"DeleteToken") {
             m_farewells.insert(mUid, m_endedToken);
         } else if (method == u"SendCodeToPhone") {
@@ -623,7 +626,6 @@ void Auditor::checkAddress(const Request &request)
                                     "\"%3\"")
                                 .arg(itsOrder->id)
                                 .arg(signer, itsOrder->phone)));
-    m_tries.addresses += m_crossedAddresses.remove(mUid) ? 1 : 0;
 }
 
 void Auditor::checkFarewell(const Request &request)

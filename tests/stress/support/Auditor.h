@@ -59,7 +59,8 @@ public:
     /// How often each check across sign-ins has met the case that it is about.
     struct Tries {
         int orders = 0; ///< Orders placed while under way in which another number signed in than at their Send.
-        int addresses = 0; ///< Addresses saved while another number stood signed in than at their order's Send.
+        int addresses = 0; ///< Courier orders placed whose answer came while another number stood signed in than at
+                           ///< their Send, and whose address that number's account must not get.
         int farewells = 0; ///< Farewells that reached the server late: after a wait for the connection, or once the
                            ///< guest had asked for a new code or signed in again.
         int signIns = 0; ///< Sign-ins while a farewell was still out,
@@ -152,9 +153,8 @@ private:
     QHash<QString, QSet<QString>> m_accountsAtSend;
     QSet<QString> m_crossedOrders;
     QSet<QString> m_placed;
-    /// Addresses to save: the order of each, and those saved while another number stood signed in.
+    /// Addresses to save: the order of each.
     QHash<QString, QString> m_addressOrders;
-    QSet<QString> m_crossedAddresses;
     /// Farewells: the token that each ends, and those that are late.
     QHash<QString, QString> m_farewells;
     QSet<QString> m_lateFarewells;
