@@ -442,6 +442,8 @@ private Q_SLOTS:
         }
 
         guest.server.faults().release();
+        // A stand-in for the guest's file, which a repeat that sends without a question leaves as it is.
+        guest.stores().files.save("USER", QJsonObject{{"name", "kept at Send"}});
         guest.tap("RootButtonsMenu/SEND_REQUEST_AGAIN");
         if (!answer.isEmpty()) {
             guest.tap(answer);
@@ -457,6 +459,9 @@ private Q_SLOTS:
         }
         guest.seeAccepted();
         QCOMPARE(guest.server.count("CreateOrder"), 2);
+        if (answer.isEmpty()) {
+            QCOMPARE(guest.stores().files.open("USER")->value("name"), "kept at Send");
+        }
         QCOMPARE(guest.ordered("order")["appSumToPay"], sumToPay);
         QTEST(guest.ordered("deliveryService")["deliveryPrice"].toDouble(), "deliveryPrice");
         for (const QJsonValue product : guest.server.last("CreateOrder").data["products"].toArray()) {

@@ -37,7 +37,7 @@ OrderCommands::OrderCommands(const Context &context, CommandHandler &handler)
     }
 }
 
-void OrderCommands::sendAnOrder()
+void OrderCommands::sendAnOrder(Keeping keeping)
 {
     User &user = m_stores.user;
     const bool warned = std::exchange(user.showedDiscontCardAlert, false);
@@ -46,7 +46,7 @@ void OrderCommands::sendAnOrder()
             {.closing = true, .title = "RootAlert.title.order", .message = "RootAlert.text.payMessage.discounts"},
             "YES_WITHOUT_DISCONT_SEND_AN_ORDER", {}, "NO_SEND_AN_ORDER");
     } else if (m_services.startUp.placeIsWorking()) {
-        placeOrder();
+        placeOrder(keeping);
     } else {
         askWhileClosed();
     }
@@ -58,7 +58,7 @@ void OrderCommands::repeatOrder()
     const OrderCheck check = OrderCheck::of(m_stores.basket, m_stores.user, m_stores.place);
     switch (check.verdict()) {
     case OrderCheck::Verdict::Send:
-        sendAnOrder();
+        sendAnOrder(Keeping::Nothing);
         return;
     case OrderCheck::Verdict::BelowMinimum:
         showShortfall(Shortfall::NoDelivery);
@@ -85,10 +85,12 @@ void OrderCommands::repeatOrder()
     form.send();
 }
 
-void OrderCommands::placeOrder()
+void OrderCommands::placeOrder(Keeping keeping)
 {
     m_services.requests.apiCreateOrder();
-    m_services.saved.saveUser();
+    if (keeping == Keeping::Entries) {
+        m_services.saved.saveUser();
+    }
 }
 
 void OrderCommands::askWhileClosed()

@@ -11,11 +11,14 @@ public:
 
 private:
     enum class Shortfall { NoDelivery, PaidDelivery };
+    /// Whether sending also keeps the guest's entries in the guest's file: Send does, a repeat of a refused order
+    /// doesn't.
+    enum class Keeping { Entries, Nothing };
 
-    void sendAnOrder();
+    void sendAnOrder(Keeping keeping = Keeping::Entries);
     /// The repeat of a refused order.
     void repeatOrder();
-    void placeOrder();
+    void placeOrder(Keeping keeping = Keeping::Entries);
     void askWhileClosed();
     void showShortfall(Shortfall kind);
     void takePhone(const QString &digits);
