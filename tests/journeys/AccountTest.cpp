@@ -205,6 +205,7 @@ private Q_SLOTS:
 
         signInAs(phone, typed);
         QCOMPARE(guest.screens().RootAuth.clientName()->input(), name);
+        guest.screenshot(name.isEmpty() ? "auth-name-empty" : "auth-name-kept");
         guest.tap("RootAuth/send");
         guest.seeNo("RootAuth");
         guest.awaitAnswer("SetName");
@@ -334,6 +335,7 @@ private Q_SLOTS:
         guest.tap("RootOrder/myAddresses");
         guest.see("RootPopup/row:1", "Тутаев");
         QVERIFY(!guest.shows("RootPopup/row:2"));
+        guest.screenshot("order-address-list");
         guest.tap("RootPopup/row:0");
 
         guest.see("RootOrder/area", "Ленинский");
@@ -643,6 +645,7 @@ private Q_SLOTS:
         guest.tap("RootMyOrders/" + row);
         guest.see("RootMyOrder/number", QString::number(order->id));
         QCOMPARE(guest.isEnabled("RootMyOrder/repeat"), repeatable);
+        guest.screenshot(repeatable ? "past-order-plain" : "past-order-needs-choice");
 
         // Nor may the repeat come in by another way.
         guest.app().dispatcher().dispatch("ROOT_MY_ORDER", "MY_ORDER_REPEAT",

@@ -446,6 +446,7 @@ private Q_SLOTS:
         guest.stores().files.save("USER", QJsonObject{{"name", "kept at Send"}});
         guest.tap("RootButtonsMenu/SEND_REQUEST_AGAIN");
         if (!answer.isEmpty()) {
+            guest.screenshot("order-repeated-asks");
             guest.tap(answer);
         }
         if (sumToPay.isEmpty()) {

@@ -20,7 +20,7 @@ BasketFrame::BasketFrame(MainEventDispatcher &dispatcher, const PlaceData &place
 
 QString BasketFrame::sum() const
 {
-    return Money::priceWithSign(m_basket.price(), m_place.currency());
+    return Money::priceWithSign(Money::roubles(m_user.orderCost().price), m_place.currency());
 }
 
 bool BasketFrame::isDiscounted() const
