@@ -554,6 +554,70 @@ private Q_SLOTS:
         QVERIFY(!guest.shows("RootBusy"));
     }
 
+    void aCodeActsOnlyAsTheAnswerOfItsOwnRequest_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<Fault>("answer");
+        QTest::addColumn<QStringList>("offered"); // By the error menu that the failure opens; none for no menu.
+        const QStringList order{"SEND_REQUEST_AGAIN CreateOrder", "CLOSE"};
+        const QStringList bank{"SEND_REQUEST_AGAIN GetPaymentInfo", "PAY_BY_MONEY", "CLOSE"};
+        QTest::newRow("an order refused with a code of the sign-in")
+            << "CreateOrder" << Fault::refuse("cas301") << order;
+        QTest::newRow("an order refused with a code of the sign-out")
+            << "CreateOrder" << Fault::refuse("cas501") << order;
+        QTest::newRow("an order refused with a code of the address")
+            << "CreateOrder" << Fault::refuse("cus901") << order;
+        QTest::newRow("addresses refused with a code of the account")
+            << "GetAddresses" << Fault::refuse("cus201") << QStringList();
+        QTest::newRow("favourites answered with a code of the sign-out")
+            << "GetFavorites" << Fault::succeed("cas500") << QStringList();
+        QTest::newRow("the payment state refused with a code of the sign-in")
+            << "GetPaymentInfo" << Fault::refuse("cas302") << bank;
+        QTest::newRow("the payment form refused with a code of the sign-in")
+            << "GetPaymentForm" << Fault::refuse("cas303") << bank;
+        QTest::newRow("a change to cash refused with a code of the sign-in")
+            << "ChangePaySystem" << Fault::refuse("cas301") << QStringList{"PAY_BY_MONEY", "CANCEL_AN_ORDER", "CLOSE"};
+    }
+
+    /// A signed-in guest's request is answered with a code of another request's. It ends as that request's answer
+    /// without a usable code: neither signing the guest out nor telling of another request's failure.
+    void aCodeActsOnlyAsTheAnswerOfItsOwnRequest()
+    {
+        QFETCH(QString, method);
+        QFETCH(Fault, answer);
+        QFETCH(QStringList, offered);
+        Journey guest;
+        startSignedIn(guest);
+        if (method == u"ChangePaySystem") {
+            offerCash(guest);
+        }
+        guest.server.faults().once(method, answer);
+        if (method == u"ChangePaySystem") {
+            guest.tap("RootButtonsMenu/PAY_BY_MONEY");
+        } else if (method == u"GetAddresses") {
+            guest.app().services().requests.getAddresses();
+        } else if (method == u"GetFavorites") {
+            guest.app().services().requests.getFavorites();
+        } else {
+            guest.putInBasket("borscht");
+            sendOrder(guest, method == u"CreateOrder" ? PaySystemObject::Cash : PaySystemObject::Card);
+        }
+
+        guest.awaitAnswer(method);
+        if (offered.isEmpty()) {
+            QVERIFY(!guest.shows("RootButtonsMenu"));
+        } else {
+            guest.see("RootButtonsMenu/" + offered.first().section(' ', 0, 0));
+            QStringList buttons;
+            for (const MenuButtonObject &button : guest.screens().RootButtonsMenu.frameData().buttons) {
+                buttons.append(QString("%1 %2").arg(button.operation, button.data.toString()).trimmed());
+            }
+            QCOMPARE(buttons, offered);
+        }
+        QVERIFY(!guest.shows("RootMessenger"));
+        QVERIFY(guest.stores().user.isAuthorized());
+    }
+
     void aDeletedAddressIsFoundWhereverItNowStands()
     {
         Journey guest;

@@ -84,6 +84,7 @@ private Q_SLOTS:
               "answer came last)",
               tried.orders, tried.addresses, tried.farewells, tried.signIns, tried.farewellAnswers, tried.cancels,
               tried.lastCodes, tried.lateCodes);
+        qInfo("Answers with a code of another request's while signed in: %d", tried.borrowedCodes);
         qInfo().noquote() << "Screens reached:" << guest.screensReached().join(' ');
         qInfo().noquote() << "Screens missed:" << guest.screensMissed().join(' ');
         qInfo().noquote() << "Requests:" << auditor.requests();

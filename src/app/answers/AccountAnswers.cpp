@@ -24,35 +24,41 @@ AccountAnswers::AccountAnswers(const Context &context, AnswerHandler &handler)
         return [this, text](const ApiClientEvent &event) { addressNotChanged(event, text); };
     };
     const auto undoFavorite = [this](const ApiClientEvent &event) { markFavorite(event.request, false); };
-
-    handler.onSuccess("cus700", [this](const ApiClientEvent &event) { favoritesRead(event.data.data); });
-    handler.onError({"cus701"}, toast("RootMessenger.text.couldntGetfavorites"));
-    handler.onSuccess("cus600", [this](const ApiClientEvent &event) { markFavorite(event.request, true); });
-    handler.onError({"cus601", "cus602"}, undoFavorite);
-    handler.onUnusable("UpdateFavoriteItem", [this, undoFavorite](const ApiClientEvent &event) {
+    const auto favoriteInDoubt = [this, undoFavorite](const ApiClientEvent &event) {
         undoFavorite(event);
         if (event.wasSent) {
             m_services.requests.getFavorites(); // It may have been made all the same.
         }
-    });
-
-    handler.onSuccess("cus800", [this](const ApiClientEvent &event) { addressesRead(event.data.data); });
-    handler.onError({"cus801"}, [this](const auto &) { m_stores.user.checkedMyAddresses = false; });
-    handler.onSuccess("cus900", [this](const ApiClientEvent &event) {
+    };
+    const auto addressSaved = [this](const ApiClientEvent &event) {
         m_stores.user.myAddresses.append(addressSentWith(event.request));
-    });
-    handler.onError({"cus901", "cus902"}, toast("RootMessenger.text.couldntSaveAddress"));
-    handler.onUnusable("SaveAddress", notChanged("RootMessenger.text.couldntSaveAddress"));
-    handler.onSuccess("cus1000", [this](const ApiClientEvent &event) { addressDeleted(event.request); });
-    // A removal sent again after a lost answer is refused when the first one went through.
-    handler.onError({"cus1001", "cus1002"}, notChanged("RootMessenger.text.couldntDeleteAddress"));
-    handler.onUnusable("DeleteAddress", notChanged("RootMessenger.text.couldntDeleteAddress"));
-    handler.onWaiting("DeleteAddress", [this](const auto &) {
+    };
+    const auto removalWaits = [this](const auto &) {
         m_services.prompts.toast("RootMessenger.text.deleteAddressAfterConnect", Prompts::ofAccount);
-    });
+    };
 
-    handler.onSuccess("cus300", [this](const ApiClientEvent &event) { ordersRead(event); });
-    handler.onSuccess("cus400", [this](const ApiClientEvent &event) { orderRead(event.data.data); });
+    using enum AnswerHandler::Outcome;
+    handler.enter({
+        {"GetFavorites", Success, {"cus700"}, [this](const ApiClientEvent &event) { favoritesRead(event.data.data); }},
+        {"GetFavorites", Error, {"cus701"}, toast("RootMessenger.text.couldntGetfavorites")},
+        {"UpdateFavoriteItem", Success, {"cus600"}, [this](const auto &event) { markFavorite(event.request, true); }},
+        {"UpdateFavoriteItem", Error, {"cus601", "cus602"}, undoFavorite},
+        {"UpdateFavoriteItem", Unusable, {}, favoriteInDoubt},
+
+        {"GetAddresses", Success, {"cus800"}, [this](const ApiClientEvent &event) { addressesRead(event.data.data); }},
+        {"GetAddresses", Error, {"cus801"}, [this](const auto &) { m_stores.user.checkedMyAddresses = false; }},
+        {"SaveAddress", Success, {"cus900"}, addressSaved},
+        {"SaveAddress", Error, {"cus901", "cus902"}, toast("RootMessenger.text.couldntSaveAddress")},
+        {"SaveAddress", Unusable, {}, notChanged("RootMessenger.text.couldntSaveAddress")},
+        {"DeleteAddress", Success, {"cus1000"}, [this](const ApiClientEvent &event) { addressDeleted(event.request); }},
+        // A removal sent again after a lost answer is refused when the first one went through.
+        {"DeleteAddress", Error, {"cus1001", "cus1002"}, notChanged("RootMessenger.text.couldntDeleteAddress")},
+        {"DeleteAddress", Unusable, {}, notChanged("RootMessenger.text.couldntDeleteAddress")},
+        {"DeleteAddress", Waiting, {}, removalWaits},
+
+        {"GetOrders", Success, {"cus300"}, [this](const ApiClientEvent &event) { ordersRead(event); }},
+        {"GetOrderById", Success, {"cus400"}, [this](const ApiClientEvent &event) { orderRead(event.data.data); }},
+    });
 }
 
 void AccountAnswers::favoritesRead(const QJsonObject &payload)

@@ -9,26 +9,26 @@ AnswerHandler::AnswerHandler(const Context &context)
 {
 }
 
-void AnswerHandler::onSuccess(const QString &code, const Action &action)
+void AnswerHandler::enter(const QList<Row> &table)
 {
-    m_successes.insert(code, action);
-}
-
-void AnswerHandler::onError(const QStringList &codes, const Action &action)
-{
-    for (const QString &code : codes) {
-        m_errors.insert(code, action);
+    for (const Row &row : table) {
+        switch (row.outcome) {
+        case Outcome::Success:
+        case Outcome::Error:
+            for (const QString &code : row.codes) {
+                auto &actions = row.outcome == Outcome::Success ? m_successes : m_errors;
+                Q_ASSERT(!actions.contains({row.method, code}));
+                actions.insert({row.method, code}, row.action);
+            }
+            break;
+        case Outcome::Unusable:
+            m_unusable.insert(row.method, row.action);
+            break;
+        case Outcome::Waiting:
+            m_waiting.insert(row.method, row.action);
+            break;
+        }
     }
-}
-
-void AnswerHandler::onUnusable(const QString &method, const Action &action)
-{
-    m_unusable.insert(method, action);
-}
-
-void AnswerHandler::onWaiting(const QString &method, const Action &action)
-{
-    m_waiting.insert(method, action);
 }
 
 void AnswerHandler::apiHandler(const ApiClientEvent &event)
@@ -57,8 +57,7 @@ void AnswerHandler::act(const ApiClientEvent &event)
     // An answer for a sign-in that has ended, or about an order that the guest has let go, changes nothing: what
     // stands now is another sign-in's, or no longer waits for it.
     const bool stands = registry.stillStands(event.request.origin);
-    const auto &actions = event.type == ApiClientEvent::API_REQUEST_SUCCESS ? m_successes : m_errors;
-    if (const Action action = actions.value(event.data.resultCode)) {
+    if (const Action action = actionFor(event)) {
         if (stands) {
             action(event);
         }
@@ -72,6 +71,16 @@ void AnswerHandler::act(const ApiClientEvent &event)
     } else if (stands) {
         giveUp(event);
     }
+}
+
+AnswerHandler::Action AnswerHandler::actionFor(const ApiClientEvent &event) const
+{
+    const auto &actions = event.type == ApiClientEvent::API_REQUEST_SUCCESS ? m_successes : m_errors;
+    const QString &code = event.data.resultCode;
+    if (Action action = actions.value({event.request.method, code})) {
+        return action;
+    }
+    return actions.value({everyRequest, code});
 }
 
 bool AnswerHandler::waitsForConnection(const ApiClientEvent &event) const

@@ -7,33 +7,46 @@
 
 #include <functional>
 
-/// The one listener of the API client. It looks an answer up by its class and result code, lets a request wait for a
-/// connection that is down, and then closes the request's wait box.
+/// The one listener of the API client. It looks an answer up by its request's method, its class and its result code,
+/// lets a request wait for a connection that is down, and then closes the request's wait box.
 class AnswerHandler : Area
 {
 public:
     using Action = std::function<void(const ApiClientEvent &)>;
 
+    /// What a row of a table acts on: a success or an error answer with one of the row's codes, a request that ends
+    /// with no answer that has an action, or one whose answer was lost while the connection is down, so that it waits
+    /// for the connection and is sent again.
+    enum class Outcome { Success, Error, Unusable, Waiting };
+    /// A code is the answer of the requests that it is entered for, and of no other: an answer that carries a code of
+    /// another request's ends its own request as one without a usable answer.
+    struct Row {
+        QString method;
+        Outcome outcome;
+        QStringList codes;
+        Action action;
+    };
+    /// The method of the rows whose codes any request may be answered with.
+    static constexpr auto everyRequest = "*";
+
     explicit AnswerHandler(const Context &context);
 
-    void onSuccess(const QString &code, const Action &action);
-    void onError(const QStringList &codes, const Action &action);
-    /// For a request of this method that ends with no answer that has an action.
-    void onUnusable(const QString &method, const Action &action);
-    /// For a request of this method whose answer was lost while the connection is down: it waits for the
-    /// connection and is sent again.
-    void onWaiting(const QString &method, const Action &action);
+    /// Each answers class enters one table, with a row for each of its requests' outcomes.
+    void enter(const QList<Row> &table);
 
     void apiHandler(const ApiClientEvent &event);
-    /// Runs what `onUnusable` has entered for the event's request, if anything.
+    /// Runs what the event's request does when it ends with no usable answer, if anything.
     void giveUp(const ApiClientEvent &event) const;
 
 private:
     void act(const ApiClientEvent &event);
+    Action actionFor(const ApiClientEvent &event) const;
     bool waitsForConnection(const ApiClientEvent &event) const;
 
-    QHash<QString, Action> m_successes;
-    QHash<QString, Action> m_errors;
+    /// By method and code.
+    QHash<std::pair<QString, QString>, Action> m_successes;
+    QHash<std::pair<QString, QString>, Action> m_errors;
+    /// By method.
     QHash<QString, Action> m_unusable;
     QHash<QString, Action> m_waiting;
 };

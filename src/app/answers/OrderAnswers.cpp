@@ -10,18 +10,24 @@ OrderAnswers::OrderAnswers(const Context &context, AnswerHandler &handler)
     : Area(context)
     , m_handler(handler)
 {
+    const QStringList notCreated{"dgs_501", "dgs_502", "dgs_511", "dgs_512",
+                                 "dgs_521", "dgs_522", "dgs_531", "dgs_541"};
     const auto failed = [this](const auto &) { orderFailed(); };
-    handler.onSuccess("dgs_500", [this](const ApiClientEvent &event) { orderCreated(event); });
-    handler.onError({"dgs_501", "dgs_502", "dgs_511", "dgs_512", "dgs_521", "dgs_522", "dgs_531", "dgs_541"}, failed);
-    handler.onUnusable("CreateOrder", failed);
-
-    handler.onSuccess("dgs_700", [this](const ApiClientEvent &event) {
+    const auto discountRead = [this](const ApiClientEvent &event) {
         if (takeServerDiscount(event.request, Json::integer(event.data.data["discount"]))) {
             announceDiscount();
         }
+    };
+    const auto noDiscount = [this](const ApiClientEvent &event) { takeServerDiscount(event.request, 0); };
+
+    using enum AnswerHandler::Outcome;
+    handler.enter({
+        {"CreateOrder", Success, {"dgs_500"}, [this](const ApiClientEvent &event) { orderCreated(event); }},
+        {"CreateOrder", Error, notCreated, failed},
+        {"CreateOrder", Unusable, {}, failed},
+        {"GetDiscount", Success, {"dgs_700"}, discountRead},
+        {"GetDiscount", Error, {"dgs_701", "dgs_702", "dgs_703", "dgs_704"}, noDiscount},
     });
-    handler.onError({"dgs_701", "dgs_702", "dgs_703", "dgs_704"},
-                    [this](const ApiClientEvent &event) { takeServerDiscount(event.request, 0); });
 }
 
 void OrderAnswers::orderCreated(const ApiClientEvent &event)

@@ -28,24 +28,31 @@ ButtonsMenuObject errorMenu(const QString &message, QList<MenuButtonObject> butt
 PaymentAnswers::PaymentAnswers(const Context &context, AnswerHandler &handler)
     : Area(context)
 {
-    const auto onFailure = [&](const QString &method, const QStringList &codes, void (PaymentAnswers::*offer)()) {
-        const auto action = [this, offer](const auto &) { (this->*offer)(); };
-        handler.onError(codes, action);
-        handler.onUnusable(method, action);
+    const QStringList stateNotRead{"ps_alfabank_101", "ps_alfabank_102", "ps_alfabank_103", "ps_alfabank_312"};
+    const auto stateGiven = [this](const ApiClientEvent &event) {
+        stateRead(PaymentInfoObject::fromJson(event.data.data));
     };
+    const auto urlGiven = [this](const ApiClientEvent &event) { formGiven(Json::text(event.data.data["formUrl"])); };
+    // Every failure of a request about the payment, answered or not, offers the guest the next steps.
+    const auto offer = [this](void (PaymentAnswers::*next)()) {
+        return [this, next](const auto &) { (this->*next)(); };
+    };
+    const auto bankUnavailable = offer(&PaymentAnswers::bankUnavailable);
+    const auto formRefused = offer(&PaymentAnswers::formRefused);
+    const auto changeRefused = offer(&PaymentAnswers::changeRefused);
 
-    handler.onSuccess("ps_alfabank_100",
-                      [this](const ApiClientEvent &event) { stateRead(PaymentInfoObject::fromJson(event.data.data)); });
-    onFailure("GetPaymentInfo", {"ps_alfabank_101", "ps_alfabank_102", "ps_alfabank_103", "ps_alfabank_312"},
-              &PaymentAnswers::bankUnavailable);
-
-    handler.onSuccess("ps_alfabank_600",
-                      [this](const ApiClientEvent &event) { formGiven(Json::text(event.data.data["formUrl"])); });
-    onFailure("GetPaymentForm", {"ps_alfabank_601", "ps_alfabank_602", "ps_alfabank_603"},
-              &PaymentAnswers::formRefused);
-
-    handler.onSuccess("ps_300", [this](const auto &) { changedToCash(); });
-    onFailure("ChangePaySystem", {"ps_301", "ps_311", "ps_312", "ps_321", "ps_322"}, &PaymentAnswers::changeRefused);
+    using enum AnswerHandler::Outcome;
+    handler.enter({
+        {"GetPaymentInfo", Success, {"ps_alfabank_100"}, stateGiven},
+        {"GetPaymentInfo", Error, stateNotRead, bankUnavailable},
+        {"GetPaymentInfo", Unusable, {}, bankUnavailable},
+        {"GetPaymentForm", Success, {"ps_alfabank_600"}, urlGiven},
+        {"GetPaymentForm", Error, {"ps_alfabank_601", "ps_alfabank_602", "ps_alfabank_603"}, formRefused},
+        {"GetPaymentForm", Unusable, {}, formRefused},
+        {"ChangePaySystem", Success, {"ps_300"}, [this](const auto &) { changedToCash(); }},
+        {"ChangePaySystem", Error, {"ps_301", "ps_311", "ps_312", "ps_321", "ps_322"}, changeRefused},
+        {"ChangePaySystem", Unusable, {}, changeRefused},
+    });
 }
 
 void PaymentAnswers::stateRead(const PaymentInfoObject &state)

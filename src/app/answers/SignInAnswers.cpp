@@ -17,19 +17,23 @@ SignInAnswers::SignInAnswers(const Context &context, AnswerHandler &handler)
         return [this, toast](const ApiClientEvent &event) { tellRefusal(event, toast); };
     };
 
-    handler.onSuccess("cus200", [this](const ApiClientEvent &event) { accountRead(event.data.data); });
-    handler.onSuccess("cas200", [this](const ApiClientEvent &event) { codeSent(event); });
-    handler.onSuccess("cas300", [this](const ApiClientEvent &event) { tokenCreated(event); });
-    handler.onSuccess("cas500", unconfirmed);
-    handler.onError({"cus201", "cas501"}, unconfirmed);
-    handler.onError({"cas201", "cas202"}, refusedWith("RootMessenger.text.errorTryLater"));
-    handler.onError({"cas203"}, refusedWith("RootMessenger.text.smsLimited"));
-    handler.onError({"cas301", "cas302", "cas303"}, refusedWith("RootMessenger.text.pinIncorrect"));
+    using enum AnswerHandler::Outcome;
+    handler.enter({
+        {"GetAccountData", Success, {"cus200"}, [this](const ApiClientEvent &event) { accountRead(event.data.data); }},
+        {"GetAccountData", Error, {"cus201"}, unconfirmed},
+        {"SendCodeToPhone", Success, {"cas200"}, [this](const ApiClientEvent &event) { codeSent(event); }},
+        {"SendCodeToPhone", Error, {"cas201", "cas202"}, refusedWith("RootMessenger.text.errorTryLater")},
+        {"SendCodeToPhone", Error, {"cas203"}, refusedWith("RootMessenger.text.smsLimited")},
+        {"CreateTokenBySession", Success, {"cas300"}, [this](const ApiClientEvent &event) { tokenCreated(event); }},
+        {"CreateTokenBySession", Error, {"cas301", "cas302", "cas303"}, refusedWith("RootMessenger.text.pinIncorrect")},
+        {"DeleteToken", Success, {"cas500"}, unconfirmed},
+        {"DeleteToken", Error, {"cas501"}, unconfirmed},
 
-    handler.onError({"s152"}, [this](const ApiClientEvent &event) { tokenExpired(event); });
-    handler.onSuccess("cas400", [this](const ApiClientEvent &event) { tokenRefreshed(event.data.data); });
-    handler.onError({"cas401", "cas402", "cas403"}, [this](const auto &) { refreshRefused(); });
-    handler.onUnusable("RefreshToken", [this](const auto &) { dropWaitingRequests(); });
+        {AnswerHandler::everyRequest, Error, {"s152"}, [this](const ApiClientEvent &event) { tokenExpired(event); }},
+        {"RefreshToken", Success, {"cas400"}, [this](const ApiClientEvent &event) { tokenRefreshed(event.data.data); }},
+        {"RefreshToken", Error, {"cas401", "cas402", "cas403"}, [this](const auto &) { refreshRefused(); }},
+        {"RefreshToken", Unusable, {}, [this](const auto &) { dropWaitingRequests(); }},
+    });
 
     // The arrow belongs to the box that welcomes a new guest, however that box is closed.
     QObject::connect(&m_screens.RootAlert, &Frame::visibleChanged, &m_screens, [&screens = m_screens] {

@@ -9,16 +9,22 @@ using Status = Connectivity::Status;
 StartUpAnswers::StartUpAnswers(const Context &context, AnswerHandler &handler)
     : Area(context)
 {
-    handler.onSuccess("gs2_300", [this](const ApiClientEvent &event) {
+    const auto versionsRead = [this](const ApiClientEvent &event) {
         m_services.startUp.takeVersions(DataVersionObject::fromJson(event.data.data));
-    });
-    handler.onError({"gs2_301", "gs2_302", "gs2_303", "gs2_305"},
-                    [this](const auto &) { m_services.startUp.showFailure("downloadError"); });
-    handler.onUnusable("GetObject", [this](const ApiClientEvent &event) { requestFailed(event); });
+    };
+    const auto messageRead = [this](const ApiClientEvent &event) {
+        m_services.push.messageRead(event.mUid, event.data.data);
+    };
+    const auto notRead = [this](const auto &) { m_services.startUp.showFailure("downloadError"); };
 
-    handler.onSuccess("pms_300", [this](const auto &) { m_services.push.tokenSaved(); });
-    handler.onSuccess(
-        "pms_400", [this](const ApiClientEvent &event) { m_services.push.messageRead(event.mUid, event.data.data); });
+    using enum AnswerHandler::Outcome;
+    handler.enter({
+        {"GetObject", Success, {"gs2_300"}, versionsRead},
+        {"GetObject", Error, {"gs2_301", "gs2_302", "gs2_303", "gs2_305"}, notRead},
+        {"GetObject", Unusable, {}, [this](const ApiClientEvent &event) { requestFailed(event); }},
+        {"saveUserToken", Success, {"pms_300"}, [this](const auto &) { m_services.push.tokenSaved(); }},
+        {"getPushMessageData", Success, {"pms_400"}, messageRead},
+    });
 
     QObject::connect(&m_services.connectivity, &Connectivity::reported,
                      [this](Status before) { connectionReported(before); });

@@ -1,5 +1,6 @@
 #include "stress/support/Auditor.h"
 
+#include "stress/support/BorrowedCodes.h"
 #include "stress/support/DueSums.h"
 #include "stress/support/OrderAgain.h"
 #include "stress/support/PaymentRequests.h"
@@ -176,6 +177,7 @@ void Auditor::noteAnswer(const ApiClientEvent &event)
     noteOrderAnswer(event);
     noteAcceptance(event);
     noteCodeAnswer(event);
+    noteBorrowedCode(event);
     noteFarewellAnswer(event);
     const bool ofOrder = event.request.method == u"CreateOrder";
     // Whose address, if any, goes into the account that stood when the guest sent it.
@@ -185,6 +187,21 @@ void Auditor::noteAnswer(const ApiClientEvent &event)
     }
     noteNewRequests(ofOrder ? event.mUid : QString());
     noteOrdersUnderWay();
+}
+
+// A code of another request's is its own request's answer without a usable code, which ends no sign-in.
+void Auditor::noteBorrowedCode(const ApiClientEvent &event)
+{
+    const QString &code = event.data.resultCode;
+    const QString owner = BorrowedCode::methodOf(code);
+    if (owner.isEmpty() || owner == event.request.method || (!m_signedOut && m_account.isEmpty())) {
+        return;
+    }
+    ++m_tries.borrowedCodes;
+    if (m_signedOut && m_breach.isEmpty()) {
+        m_breach = QString("The answer to %1 with %2, a code of %3, signed the guest out")
+                       .arg(event.request.method, code, owner);
+    }
 }
 
 // The farewell's sign-in has ended when it goes out, so its answer has nothing left to end; and any sign-in that stands

@@ -28,6 +28,9 @@ struct Request;
 /// token the server has ended or never issued, and the sign-in that it holds signs with its own number, session and
 /// code; no payment request goes out for an order that the guest has cancelled; and the code of the last SMS signs in,
 /// whatever order the code answers came in.
+///
+/// Against a server that answers a request with a code of another request's: every order is still told, and no such
+/// answer signs the guest out.
 class Auditor : public QObject
 {
 public:
@@ -68,6 +71,7 @@ public:
         int cancels = 0; ///< Cancelled orders with a payment request on its way.
         int lastCodes = 0; ///< Sign-ins with the last code after more than one code had been asked for,
         int lateCodes = 0; ///< and of those, after an older code's answer had come last.
+        int borrowedCodes = 0; ///< Answers with a code of another request's that came while the guest was signed in.
     };
     const Tries &tries() const { return m_tries; }
 
@@ -108,6 +112,7 @@ private:
     /// `answeredOrder` is the id of the order whose answer has just been handled.
     void noteNewRequests(const QString &answeredOrder = {});
     void noteCodeAnswer(const ApiClientEvent &event);
+    void noteBorrowedCode(const ApiClientEvent &event);
     void noteFarewellAnswer(const ApiClientEvent &event);
     void noteCodeTry();
     /// An order's number as the server knows it, from an id or an external id.

@@ -1,5 +1,6 @@
 #include "stress/support/Mischief.h"
 
+#include "stress/support/BorrowedCodes.h"
 #include "stress/support/RandomGuest.h"
 #include "stress/support/Trail.h"
 #include "support/ui/Journey.h"
@@ -128,6 +129,17 @@ Fault Mischief::chooseFault(const Request &request)
         ++m_faults;
         m_trail.note("server: holds back, for a while, the answer to " + request.name);
         return Fault::hold();
+    }
+    // A code of another request's, which the app reads as its own request's answer without a usable code: an order's
+    // error menu, and no sign-out.
+    if (request.isApiCall && m_dice.chance(request.name == u"CreateOrder" ? 0.35 : 0.06)) {
+        QList<BorrowedCode> others;
+        std::ranges::copy_if(BorrowedCode::all(), std::back_inserter(others),
+                             [&request](const BorrowedCode &code) { return code.method != request.name; });
+        const BorrowedCode code = m_dice.oneOf(others);
+        ++m_faults;
+        m_trail.note(QString("server: answers %1 with %2, a code of %3").arg(request.name, code.code, code.method));
+        return code.isSuccess ? Fault::succeed(code.code) : Fault::refuse(code.code);
     }
     if (m_dice.chance(0.75)) {
         return {};

@@ -8,9 +8,10 @@ class RandomGuest;
 class Trail;
 struct Request;
 
-/// A server that delays, drops, refuses and garbles its answers, behind a connection that comes and goes. It holds an
-/// order's answer while the guest signs in as another number, and sends it once that number stands; and it refuses an
-/// order once the guest has gone back to change the basket, so that the guest presses Repeat.
+/// A server that delays, drops, refuses and garbles its answers, and answers a request with a code of another
+/// request's, behind a connection that comes and goes. It holds an order's answer while the guest signs in as another
+/// number, and sends it once that number stands; and it refuses an order once the guest has gone back to change the
+/// basket, so that the guest presses Repeat.
 class Mischief
 {
 public:
