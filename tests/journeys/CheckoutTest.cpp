@@ -121,7 +121,7 @@ private Q_SLOTS:
         guest.putInBasket("borscht");
         guest.putInBasket("kvass");
         const ModifierMapObject pot{{.id = {"takeaway-pot"}, .amount = 1, .name = "takeaway-pot_name"}};
-        guest.stores().basket.addElement({.id = "golubtsy", .price = 480, .modifiers = pot});
+        guest.stores().basket.addElement({.id = "golubtsy", .price = 48'000, .modifiers = pot});
         guest.tap("RootHeader/basket");
         guest.see("RootBasket/line:golubtsy/modifiers", "Горшочек с крышкой x1");
         guest.tap("RootBasket/line:golubtsy/minus");
