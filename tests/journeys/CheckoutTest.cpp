@@ -498,6 +498,7 @@ private Q_SLOTS:
         guest.press(Qt::Key_Return);
         guest.see("RootAlert/message", "15%");
         guest.tap("RootAlert/button1");
+        guest.see("RootOrder/phone", "7 (999) 000-00-10");
 
         // The discount takes the basket below the sum for free delivery.
         guest.see("RootOrder/discountPrice", "15 %");
