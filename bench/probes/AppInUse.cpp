@@ -2,6 +2,7 @@
 #include "probes/ProbeBuild.h"
 #include "probes/TimedApp.h"
 #include "probes/TimedGuest.h"
+#include "tools/guest/Money.h"
 
 #include <QTest>
 
@@ -66,7 +67,7 @@ QVariantList plainRows(const PlaceData &place)
             {"picture", place.getImageURL(dish->dh_preview)},
             {"title", place.hashToText(dish->name)},
             {"description", place.hashToText(dish->description)},
-            {"price", QString::number(dish->price) + ' ' + place.currency()},
+            {"price", Money::priceWithSign(dish->price, place.currency())},
         });
     }
     return rows;

@@ -4,18 +4,18 @@
 
 namespace {
 
-double readOrderPrice(const QJsonValue &value)
+Kopecks readOrderPrice(const QJsonValue &value)
 {
-    return value.toString() == u"null" ? -1 : Json::number(value);
+    return value.toString() == u"null" ? -1 : Json::kopecks(value);
 }
 
-QJsonObject withPrices(QJsonObject json, double orderPrice, double deliveryPrice)
+QJsonObject withPrices(QJsonObject json, Kopecks orderPrice, Kopecks deliveryPrice)
 {
     if (orderPrice != 0) {
-        json["orderPrice"] = orderPrice < 0 ? QJsonValue("null") : QJsonValue(orderPrice);
+        json["orderPrice"] = orderPrice < 0 ? QJsonValue("null") : QJsonValue(Json::roubles(orderPrice));
     }
     if (deliveryPrice != 0) {
-        json["deliveryPrice"] = deliveryPrice;
+        json["deliveryPrice"] = Json::roubles(deliveryPrice);
     }
     return json;
 }
@@ -28,7 +28,7 @@ CityObject CityObject::fromJson(const QJsonObject &json)
         .id = Id::fromJson(json["id"]),
         .name = Json::text(json["name"]),
         .orderPrice = readOrderPrice(json["orderPrice"]),
-        .deliveryPrice = Json::number(json["deliveryPrice"]),
+        .deliveryPrice = Json::kopecks(json["deliveryPrice"]),
     };
 }
 
@@ -44,7 +44,7 @@ AreaObject AreaObject::fromJson(const QJsonObject &json)
         .cityId = Id::fromJson(json["cityId"]),
         .name = Json::text(json["name"]),
         .orderPrice = readOrderPrice(json["orderPrice"]),
-        .deliveryPrice = Json::number(json["deliveryPrice"]),
+        .deliveryPrice = Json::kopecks(json["deliveryPrice"]),
     };
 }
 

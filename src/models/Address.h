@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/Id.h"
+#include "models/Json.h"
 
 #include <QJsonObject>
 
@@ -8,8 +9,8 @@
 struct CityObject {
     Id id;
     QString name;
-    double orderPrice = 0;
-    double deliveryPrice = 0;
+    Kopecks orderPrice = 0;
+    Kopecks deliveryPrice = 0;
 
     static CityObject fromJson(const QJsonObject &json);
     QJsonObject toJson() const;
@@ -20,8 +21,8 @@ struct AreaObject {
     Id id;
     Id cityId;
     QString name;
-    double orderPrice = 0;
-    double deliveryPrice = 0;
+    Kopecks orderPrice = 0;
+    Kopecks deliveryPrice = 0;
 
     static AreaObject fromJson(const QJsonObject &json);
     QJsonObject toJson() const;

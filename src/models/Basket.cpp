@@ -9,7 +9,7 @@ OrderProductObject OrderProductObject::fromJson(const QJsonObject &json)
     return {
         .id = Id::fromJson(json["id"]),
         .amount = Json::integer(json["amount"]),
-        .price = Json::number(json["price"]),
+        .price = Json::kopecks(json["price"]),
         .position = Json::integer(json["position"]),
         .modifiers = Json::list<ModifierEntryObject>(json["modifiers"]),
         .name = Json::text(json["name"]),
@@ -23,7 +23,7 @@ QJsonObject OrderProductObject::toJson() const
         options.append(option.toJson());
     }
     return {
-        {"id", id.toJson()},    {"amount", amount},     {"price", price},
+        {"id", id.toJson()},    {"amount", amount},     {"price", Json::roubles(price)},
         {"position", position}, {"modifiers", options}, {"name", name},
     };
 }

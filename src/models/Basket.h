@@ -7,13 +7,13 @@
 /// What a screen hands over to add a dish to the basket or take one off.
 struct BasketEntry {
     QString id;
-    double price = 0; ///< Of one unit, without options.
+    Kopecks price = 0; ///< Of one unit, without options.
     int count = 1;
     /// The options chosen in the modifiers dialog.
     std::optional<ModifierMapObject> modifiers;
     /// Names an existing line in place of `modifiers`.
     std::optional<QString> modifierKey;
-    double totalPrice = 0; ///< Of one unit with its options; 0 means `price`.
+    Kopecks totalPrice = 0; ///< Of one unit with its options; 0 means `price`.
 };
 
 /// The dish being configured in the modifiers dialog.
@@ -22,7 +22,7 @@ using ModifiersObject = BasketEntry;
 struct BasketLineObject {
     QString id;
     int amount = 0;
-    double price = 0; ///< Of one unit with its options.
+    Kopecks price = 0; ///< Of one unit with its options.
     int position = 0;
     QString modifiers; ///< The modifier key.
 };
@@ -31,7 +31,7 @@ struct BasketLineObject {
 struct OrderProductObject {
     Id id;
     int amount = 0;
-    double price = 0;
+    Kopecks price = 0;
     int position = 0;
     ModifierMapObject modifiers;
     QString name;

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -36,6 +37,35 @@ double Json::number(const QString &text)
 {
     const double number = text.toDouble();
     return std::isfinite(number) ? number : 0;
+}
+
+Kopecks Json::kopecks(double roubles)
+{
+    // Far above any real sum, and low enough to be multiplied by a count.
+    constexpr double limit = 1e10;
+    if (std::isnan(roubles)) {
+        return 0;
+    }
+    const double value = std::clamp(roubles, -limit, limit);
+    // The product with 100 is rounded, and may fall on the other side of a half: fma tells the exact product's side.
+    auto kopecks = static_cast<Kopecks>(std::llround(value * 100));
+    const auto beyond = [value](double bound) { return std::fma(value, 100, -bound); };
+    if (beyond(double(kopecks) - 0.5) < 0) {
+        --kopecks;
+    } else if (beyond(double(kopecks) + 0.5) >= 0) {
+        ++kopecks;
+    }
+    return kopecks;
+}
+
+Kopecks Json::kopecks(const QJsonValue &value)
+{
+    return kopecks(number(value));
+}
+
+double Json::roubles(Kopecks sum)
+{
+    return double(sum) / 100;
 }
 
 int Json::integer(const QJsonValue &value)

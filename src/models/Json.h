@@ -5,6 +5,9 @@
 #include <QList>
 #include <QString>
 
+/// A sum of money in whole kopecks.
+using Kopecks = qint64;
+
 /// Tolerant readers for JSON from outside: a number counts as its text and the other way round,
 /// and whatever is missing or misshapen reads as empty.
 namespace Json {
@@ -19,6 +22,13 @@ QString webAddress(const QJsonValue &value);
 /// Always finite.
 double number(const QJsonValue &value);
 double number(const QString &text);
+
+/// A sum written in roubles, to the nearest kopeck of its exact value with a half going up. Every price from outside
+/// becomes kopecks here, once, where it is read.
+Kopecks kopecks(double roubles);
+Kopecks kopecks(const QJsonValue &value);
+/// A sum in kopecks as a number of roubles, for a file or the wire.
+double roubles(Kopecks sum);
 
 /// The fraction is cut off; a number beyond the range of int reads as 0.
 int integer(const QJsonValue &value);

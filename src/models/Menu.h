@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/Id.h"
+#include "models/Json.h"
 
 #include <QStringList>
 
@@ -23,7 +24,7 @@ struct SectionObject {
     QString name;
     QString description;
     QString dh_preview;
-    double price = 0;
+    Kopecks price = 0;
     std::optional<QStringList> sectionsAsArray;
     std::optional<QStringList> elementsAsArray;
 };
@@ -35,10 +36,10 @@ struct ElementObject {
     QString section_id;
     QString name;
     QString description;
-    double price = 0;
-    double oldPrice = 0;
+    Kopecks price = 0;
+    Kopecks oldPrice = 0;
     /// Set whenever the record holds the key, whatever its value.
-    std::optional<double> priceFrom;
+    std::optional<Kopecks> priceFrom;
     QString dh_preview;
     QString dh_standard;
     double weight = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/Id.h"
+#include "models/Json.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -52,7 +53,7 @@ struct ModifierOptionObject {
     QString sectionId;
     QString name;
     QString description;
-    double price = 0;
+    Kopecks price = 0;
     int minAmount = 0;
     int maxAmount = 0;
     int count = 0;
@@ -69,6 +70,6 @@ struct ModifierGroupObject {
     bool required = false;
     QString name;
     QString description;
-    double price = 0;
+    Kopecks price = 0;
     QList<ModifierOptionObject> children;
 };

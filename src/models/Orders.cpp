@@ -29,7 +29,7 @@ HistoryProductObject HistoryProductObject::fromJson(const QJsonObject &json)
     return {
         .productId = Json::text(json["productId"]),
         .amount = Json::integer(json["amount"]),
-        .price = Json::number(json["price"]),
+        .price = Json::kopecks(json["price"]),
         .hasModifiers = !json["modifiers"].toArray().isEmpty(),
         .externalId = Json::text(properties["externalId"]),
         .nameValue = Json::text(properties["nameValue"]),
@@ -46,7 +46,7 @@ HistoryOrderObject HistoryOrderObject::fromJson(const QJsonObject &json)
         .createTimeUTC = Json::text(json["createTimeUTC"]),
         .customStatus = {Json::text(status["code"]), Json::text(status["name"]), Json::text(status["nameValue"])},
         .appPaymentAmount = Json::text(properties["appPaymentAmount"]),
-        .appPriceWODiscount = Json::number(properties["appPriceWODiscount"]),
+        .appPriceWODiscount = Json::kopecks(properties["appPriceWODiscount"]),
         .orderType = Json::text(json["orderType"]),
         .currency = Json::text(json[Json::isSet(json["currencyValue"]) ? "currencyValue" : "currency"]),
         .items = Json::list<HistoryProductObject>(json["items"]),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/Id.h"
+#include "models/Json.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -31,7 +32,7 @@ struct PaymentInfoObject {
 struct HistoryProductObject {
     QString productId;
     int amount = 0;
-    double price = 0;
+    Kopecks price = 0;
     bool hasModifiers = false;
     QString externalId;
     QString nameValue;
@@ -52,7 +53,7 @@ struct HistoryOrderObject {
     QString createTimeUTC;
     Status customStatus;
     QString appPaymentAmount; ///< As the server writes it.
-    double appPriceWODiscount = 0;
+    Kopecks appPriceWODiscount = 0;
     QString orderType;
     QString currency; ///< The record's `currencyValue`, else its `currency`.
     QList<HistoryProductObject> items;

@@ -33,7 +33,7 @@ QJsonObject record(const QString &json)
 /// A basket of 500 with 10 % off, by courier for 150 to a listed street.
 void fillIn(Stores &stores)
 {
-    stores.basket.addElement({.id = "dish", .price = 250, .count = 2});
+    stores.basket.addElement({.id = "dish", .price = 25'000, .count = 2});
     User &user = stores.user;
     user.phone = "79990000010";
     user.deliverySystem = DeliverySystemObject::Courier;
@@ -74,7 +74,7 @@ private Q_SLOTS:
             pickUp(stores);
             stores.basket.clear();
             stores.user.deliveryDiscount = 50;
-            stores.basket.addElement({.id = "dish", .price = 899});
+            stores.basket.addElement({.id = "dish", .price = 89'900});
         };
         const Change ownNumbersDiscount = [](Stores &stores) { stores.user.takeServerDiscount("79990000010", 30); };
         const Change otherNumbersDiscount = [](Stores &stores) { stores.user.takeServerDiscount("7999000001", 30); };
@@ -146,7 +146,7 @@ private Q_SLOTS:
         Stores &stores = venue.stores;
         fillIn(stores);
         stores.basket.clear();
-        stores.basket.addElement({.id = "dish", .price = price});
+        stores.basket.addElement({.id = "dish", .price = Json::kopecks(price)});
         stores.user.region = stores.place.areas().at(area);
         MainEventDispatcher dispatcher;
         const OrderFrame form(dispatcher, stores.place, stores.translates, stores.basket, stores.user);
@@ -156,7 +156,8 @@ private Q_SLOTS:
         QCOMPARE(order["order"]["appSumToPay"], sumToPay);
         QCOMPARE(order["deliveryService"]["deliveryPrice"].toDouble(), deliveryPrice);
         QCOMPARE(form.sums().deliveryPrice,
-                 deliveryPrice > 0 ? Money::shortest(deliveryPrice) : "RootOrder.label.text.deliveryPrice.free");
+                 deliveryPrice > 0 ? Money::shortest(Json::kopecks(deliveryPrice))
+                                   : "RootOrder.label.text.deliveryPrice.free");
     }
 
     void anAddressSavedWithAnOrderIsFoundAgain()

@@ -16,6 +16,7 @@ constexpr auto VENUE = R"({
                              "tea_name": "Tea/small", "tea_text": "\n\nHot\nand strong"}},
     "modules": {"C": {"elements": {
         "plain": {"id": "plain", "price": 12.5},
+        "odd": {"id": "odd", "price": 2.675},
         "reduced": {"id": "reduced", "price": 150, "oldPrice": 200},
         "steak": {"id": "steak", "price": 300, "oldPrice": 400},
         "pizza": {"id": "pizza", "price": 500, "priceFrom": 450},
@@ -65,6 +66,9 @@ private Q_SLOTS:
 
         add("plain", {}, "12.50 R, 0 add", "12.50 R, 0 add");
         add("plain", {"plain", "plain"}, "25 R, 2 -+", "25 R, 2 -+");
+        // Just below its half: what a row shows is also what the basket charges, whatever the count.
+        add("odd", {"odd"}, "2.67 R, 1 -+", "2.67 R, 1 -+");
+        add("odd", {"odd", "odd"}, "5.34 R, 2 -+", "5.34 R, 2 -+");
         add("reduced", {}, "150 R (200 R.), 0 add", "150 R, 0 add");
         add("reduced", {"reduced"}, "150 R (200 R.), 1 -+", "150 R, 1 -+");
         add("reduced", {"reduced", "reduced"}, "300 R, 2 -+", "300 R, 2 -+");
@@ -87,7 +91,7 @@ private Q_SLOTS:
         for (const QString &added : inBasket) {
             const ElementObject &dish = rig.dish(added);
             rig.basket.addElement(
-                {.id = added, .price = dish.price, .totalPrice = dish.price + (dish.hasModifiers ? 50 : 0)});
+                {.id = added, .price = dish.price, .totalPrice = dish.price + (dish.hasModifiers ? 5000 : 0)});
         }
 
         QTEST(summary(rig.offers.forRow(rig.dish(id))), "row");
@@ -97,7 +101,7 @@ private Q_SLOTS:
     void aPanelTakesNoNoticeOfVariants()
     {
         Rig rig(VENUE);
-        rig.basket.addElement({.id = "tea", .price = 90});
+        rig.basket.addElement({.id = "tea", .price = 9000});
         QCOMPARE(summary(rig.offers.forPanel(rig.dish("tea"))), "90 R, 1 -+");
         QCOMPARE(summary(rig.offers.forPanel(rig.dish("steak"))), "from 300 R, 0 add");
     }

@@ -121,7 +121,7 @@ private Q_SLOTS:
         guest.putInBasket("borscht");
         guest.putInBasket("kvass");
         const ModifierMapObject pot{{.id = {"takeaway-pot"}, .amount = 1, .name = "takeaway-pot_name"}};
-        guest.stores().basket.addElement({.id = "golubtsy", .price = 480, .modifiers = pot});
+        guest.stores().basket.addElement({.id = "golubtsy", .price = 48'000, .modifiers = pot});
         guest.tap("RootHeader/basket");
         guest.see("RootBasket/line:golubtsy/modifiers", "Горшочек с крышкой x1");
         guest.tap("RootBasket/line:golubtsy/minus");
@@ -498,6 +498,7 @@ private Q_SLOTS:
         guest.press(Qt::Key_Return);
         guest.see("RootAlert/message", "15%");
         guest.tap("RootAlert/button1");
+        guest.see("RootOrder/phone", "7 (999) 000-00-10");
 
         // The discount takes the basket below the sum for free delivery.
         guest.see("RootOrder/discountPrice", "15 %");

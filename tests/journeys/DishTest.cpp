@@ -151,7 +151,7 @@ private Q_SLOTS:
         guest.screenshot("modifiers");
         guest.tap("RootModifiers/close");
         guest.seeNo("RootModifiers");
-        QCOMPARE(guest.stores().basket.price(), 260);
+        QCOMPARE(guest.stores().basket.kopecks(), 26'000);
     }
 
     void eachOfTwoVariantsHasItsPanel()
@@ -354,7 +354,7 @@ private Q_SLOTS:
         guest.tap("RootMyFavorites/dish:borscht/minus");
         guest.tap("RootMyFavorites/dish:mors/add");
         guest.tap("RootSplit/ok");
-        QCOMPARE(guest.stores().basket.price(), 420 + 490 + 150);
+        QCOMPARE(guest.stores().basket.kopecks(), (420 + 490 + 150) * 100);
     }
 
     void aRefusedStarIsTakenBack_data()

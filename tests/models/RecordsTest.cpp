@@ -76,7 +76,7 @@ private Q_SLOTS:
         QCOMPARE(order.currency, "RUB");
         QCOMPARE(order.customStatus.nameValue, "Готов");
         QCOMPARE(order.appPaymentAmount, "450.00");
-        QCOMPARE(order.appPriceWODiscount, 500);
+        QCOMPARE(order.appPriceWODiscount, 50'000);
         QCOMPARE(order.items.size(), 1);
         QCOMPARE(order.items[0].amount, 2);
         QCOMPARE(order.items[0].externalId, "x");

@@ -22,7 +22,7 @@ struct Form : LoadedVenue {
         QObject::connect(&dispatcher, &MainEventDispatcher::command, [this](const MainEvent &event) {
             sent.append((event.operation + ' ' + event.value.toString()).trimmed());
         });
-        basket.addElement({.id = "soup", .price = 500});
+        basket.addElement({.id = "soup", .price = 50'000});
         user.phone = "79990000001";
         user.name = "Олег";
         frame.setVisible(true);
@@ -69,8 +69,12 @@ private Q_SLOTS:
         QTest::addColumn<Area>("area");
         QTest::addColumn<qint64>("goods"); // In kopecks, as all sums below.
         QTest::addColumn<OrderCost>("expected");
-        const auto city = [](double minimum, double price) { return CityObject{{}, "city", minimum, price}; };
-        const auto area = [](double minimum, double price) { return Area({{}, {}, "area", minimum, price}); };
+        const auto city = [](double minimum, double price) {
+            return CityObject{{}, "city", Json::kopecks(minimum), Json::kopecks(price)};
+        };
+        const auto area = [](double minimum, double price) {
+            return Area({{}, {}, "area", Json::kopecks(minimum), Json::kopecks(price)});
+        };
         const auto terms = [](qint64 minimum, qint64 price, PriceRow priceRow, MinimumRow minimumRow = {}) {
             return OrderCost{
                 .minOrderPrice = minimum, .deliveryPrice = price, .deliveryRow = priceRow, .minimumRow = minimumRow};

@@ -89,7 +89,7 @@ void AccountCommands::repeatOrder(const HistoryOrderObject &order)
         }
     }
     m_services.dispatcher.dispatch("ROOT_BASKET", "OPEN");
-    if (Money::toHundredths(order.appPriceWODiscount) != Money::toHundredths(m_stores.basket.price())) {
+    if (order.appPriceWODiscount != m_stores.basket.kopecks()) {
         m_services.prompts.toast("RootMessenger.text.repeatPriceDifferent");
     }
 }

@@ -117,11 +117,10 @@ void OrderCommands::showShortfall(Shortfall kind)
     if (Translates::holds(text, {"MIN_ORDER_PRICE", "SHORT_FALL"})
         && (!paid || Translates::holds(text, {"DELIVERY_PRICE"}))) {
         const OrderCost cost = m_stores.user.orderCost();
-        text = Translates::fill(
-            text,
-            {{"MIN_ORDER_PRICE", Money::shortest(Money::roubles(cost.minOrderPrice))},
-             {"SHORT_FALL", Money::withTwoDecimals(Money::roubles(cost.minOrderPrice - cost.discountedPrice))},
-             {"DELIVERY_PRICE", Money::shortest(Money::roubles(cost.deliveryPrice))}});
+        text = Translates::fill(text,
+                                {{"MIN_ORDER_PRICE", Money::shortest(cost.minOrderPrice)},
+                                 {"SHORT_FALL", Money::withTwoDecimals(cost.minOrderPrice - cost.discountedPrice)},
+                                 {"DELIVERY_PRICE", Money::shortest(cost.deliveryPrice)}});
         text.replace("[%CURRENCY%]", m_stores.place.currency());
     }
 

@@ -23,10 +23,10 @@ QJsonObject order(const Stores &stores, const OrderCost &cost)
 {
     return {
         {"currency", stores.place.currencyCode()},
-        {"appPriceWODiscount", Money::withTwoDecimals(Money::roubles(cost.price))},
-        {"appPaymentAmount", Money::withTwoDecimals(Money::roubles(cost.discountedPrice))},
+        {"appPriceWODiscount", Money::withTwoDecimals(cost.price)},
+        {"appPaymentAmount", Money::withTwoDecimals(cost.discountedPrice)},
         {"discount", cost.discount},
-        {"appSumToPay", Money::toPrice(Money::roubles(cost.sumToPay))},
+        {"appSumToPay", Money::toPrice(cost.sumToPay)},
     };
 }
 
@@ -65,7 +65,7 @@ QJsonObject client(const Stores &stores)
 QJsonObject deliveryService(const User &user, const OrderCost &cost)
 {
     if (user.byCourier()) {
-        return {{"deliveryId", user.deliverySystem}, {"deliveryPrice", Money::roubles(cost.deliveryPrice)}};
+        return {{"deliveryId", user.deliverySystem}, {"deliveryPrice", Json::roubles(cost.deliveryPrice)}};
     }
     return {
         {"deliveryId", user.deliverySystem},

@@ -48,7 +48,7 @@ DishOffer DishOffers::forCard(const ElementObject &dish) const
         // A dish may stand second in its own list; it still counts once.
         offer.count += second == &dish ? 0 : m_basket.amount(second->id);
         offer.price = Money::toPrice(dish.price) + " / " + withSign(second->price);
-    } else if (const double total = m_basket.totalPriceOf(dish.id); total > 0) {
+    } else if (const Money::Kopecks total = m_basket.totalPriceOf(dish.id); total > 0) {
         offer.price = withSign(total);
     } else if (!dish.priceFrom) {
         offer.price = withSign(dish.price);
@@ -101,7 +101,7 @@ DishOffer DishOffers::withOwnPrice(const ElementObject &dish, bool multiple) con
 {
     DishOffer offer = describe(dish, multiple);
     if (offer.count >= 2) {
-        offer.price = withSign(Money::times(dish.price, offer.count));
+        offer.price = withSign(dish.price * offer.count);
     } else if (multiple) {
         offer.price = priceFrom(dish.priceFrom.value_or(0) != 0 ? *dish.priceFrom : dish.price);
     } else {
@@ -111,12 +111,12 @@ DishOffer DishOffers::withOwnPrice(const ElementObject &dish, bool multiple) con
     return offer;
 }
 
-QString DishOffers::withSign(double price) const
+QString DishOffers::withSign(Money::Kopecks price) const
 {
     return Money::priceWithSign(price, m_place.currency());
 }
 
-QString DishOffers::priceFrom(double price) const
+QString DishOffers::priceFrom(Money::Kopecks price) const
 {
     return Translates::fill(m_translates.hashToText(PRICE_FROM),
                             {{"PRICE_FROM", Money::toPrice(price)}, {"CURRENCY", m_place.currency()}});

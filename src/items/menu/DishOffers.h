@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/menu/DishOffer.h"
+#include "tools/guest/Money.h"
 
 class BasketData;
 class MainEventDispatcher;
@@ -41,8 +42,8 @@ Q_SIGNALS:
 private:
     DishOffer describe(const ElementObject &dish, bool multiple) const;
     DishOffer withOwnPrice(const ElementObject &dish, bool multiple) const;
-    QString withSign(double price) const;
-    QString priceFrom(double price) const;
+    QString withSign(Money::Kopecks price) const;
+    QString priceFrom(Money::Kopecks price) const;
 
     MainEventDispatcher &m_dispatcher;
     const PlaceData &m_place;

@@ -102,19 +102,19 @@ ModifiersObject ModifierChoice::appliedTo(ModifiersObject dish) const
 {
     // The sum runs over the map that the order carries, so what is charged is what is sent.
     ModifierMapObject map = dish.modifiers.value_or(ModifierMapObject());
-    auto hundredths = double(Money::toHundredths(dish.price));
+    Money::Kopecks unitPrice = dish.price;
     for (ModifierEntryObject &entry : map) {
         entry.amount = 0;
         for (const ModifierGroupObject &group : m_groups) {
             for (const ModifierOptionObject &option : group.children) {
                 if (isEntryOf(entry, group, option)) {
                     entry.amount += option.count;
-                    hundredths += double(Money::toHundredths(option.price)) * option.count;
+                    unitPrice += option.price * option.count;
                 }
             }
         }
     }
     dish.modifiers = map;
-    dish.totalPrice = hundredths / 100;
+    dish.totalPrice = unitPrice;
     return dish;
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-// With the bound of Money::toHundredths, this keeps every sum inside 64 bits.
+// With the bound of a price read into kopecks, this keeps every sum inside 64 bits.
 constexpr int MAX_UNITS = 1'000'000;
 
 QString keyOf(const ModifierMapObject &options)
@@ -54,10 +54,10 @@ void BasketData::addElement(const BasketEntry &value)
         if (!value.modifiers && key.second != SIMPLE) {
             return;
         }
-        const qint64 unitPrice = Money::toHundredths(value.totalPrice != 0 ? value.totalPrice : value.price);
+        const Money::Kopecks unitPrice = value.totalPrice != 0 ? value.totalPrice : value.price;
         m_positions.insert(key, length());
         m_modifiers.insert(key, value.modifiers.value_or(ModifierMapObject()));
-        m_lines.append({.id = value.id, .price = unitPrice / 100.0, .position = length(), .modifiers = key.second});
+        m_lines.append({.id = value.id, .price = unitPrice, .position = length(), .modifiers = key.second});
     }
     changeAmount(m_lines[m_positions.value(key)], units);
     Q_EMIT changed();
@@ -76,7 +76,7 @@ void BasketData::changeAmount(BasketLineObject &line, int units)
 {
     line.amount += units;
     m_amount += units;
-    m_hundredths += Money::toHundredths(line.price) * units;
+    m_kopecks += line.price * units;
 }
 
 void BasketData::takeOut(const QList<OrderProductObject> &products)
@@ -135,7 +135,7 @@ void BasketData::clear()
     m_positions.clear();
     m_modifiers.clear();
     m_amount = 0;
-    m_hundredths = 0;
+    m_kopecks = 0;
     Q_EMIT changed();
 }
 
@@ -154,13 +154,13 @@ int BasketData::amount(const QString &id) const
     return units;
 }
 
-double BasketData::totalPriceOf(const QString &id) const
+Money::Kopecks BasketData::totalPriceOf(const QString &id) const
 {
-    qint64 hundredths = 0;
+    Money::Kopecks sum = 0;
     for (const BasketLineObject &line : m_lines) {
-        hundredths += line.id == id ? Money::toHundredths(line.price) * line.amount : 0;
+        sum += line.id == id ? line.price * line.amount : 0;
     }
-    return hundredths / 100.0;
+    return sum;
 }
 
 ModifierMapObject BasketData::getModifiers(const BasketLineObject &line) const
@@ -181,11 +181,6 @@ int BasketData::length() const
 int BasketData::totalAmount() const
 {
     return m_amount;
-}
-
-double BasketData::price() const
-{
-    return m_hundredths / 100.0;
 }
 
 QList<OrderProductObject> BasketData::products() const

@@ -8,7 +8,7 @@
 
 class PlaceData;
 
-/// The basket: one line per dish and choice of options. Its sums are exact in hundredths.
+/// The basket: one line per dish and choice of options, priced in kopecks.
 class BasketData : public QObject
 {
     Q_OBJECT
@@ -38,15 +38,14 @@ public:
     const BasketLineObject *item(const QString &id, const QString &modifierKey) const;
     /// Units of a dish over all its lines.
     int amount(const QString &id) const;
-    double totalPriceOf(const QString &id) const;
+    Money::Kopecks totalPriceOf(const QString &id) const;
     /// The options of a line; empty for one without.
     ModifierMapObject getModifiers(const BasketLineObject &line) const;
     const QList<BasketLineObject> &dataAsArray() const;
     int length() const;
     int totalAmount() const;
-    double price() const;
-    /// The price in kopecks. The basket holds no discount of its own: what the order costs is `OrderCost`'s.
-    Money::Kopecks kopecks() const { return m_hundredths; }
+    /// The price before any discount. The basket holds no discount of its own: what the order costs is `OrderCost`'s.
+    Money::Kopecks kopecks() const { return m_kopecks; }
     /// The lines that hold units, as the order carries them.
     QList<OrderProductObject> products() const;
     Contents dataForHistory() const { return {m_lines, m_modifiers}; }
@@ -65,5 +64,5 @@ private:
     QHash<LineKey, int> m_positions;
     QHash<LineKey, ModifierMapObject> m_modifiers;
     int m_amount = 0;
-    Money::Kopecks m_hundredths = 0;
+    Money::Kopecks m_kopecks = 0;
 };

@@ -1,23 +1,35 @@
 #include "tools/guest/Money.h"
 
-#include "models/Json.h"
-
 #include <algorithm>
-#include <cmath>
 
-QString Money::toPrice(double value)
+namespace {
+
+/// The roubles and, after a point, the kopecks: both digits, or none of the zeros that end them.
+QString written(Money::Kopecks sum, bool bothDigits)
 {
-    return value == std::trunc(value) ? shortest(value) : withTwoDecimals(value);
+    QString kopecks = QString::number(std::abs(sum % 100)).rightJustified(2, '0');
+    while (!bothDigits && kopecks.endsWith('0')) {
+        kopecks.chop(1);
+    }
+    const QString roubles = (sum < 0 ? "-" : "") + QString::number(std::abs(sum / 100));
+    return kopecks.isEmpty() ? roubles : roubles + '.' + kopecks;
 }
 
-QString Money::withTwoDecimals(double value)
+} // namespace
+
+QString Money::toPrice(Kopecks sum)
 {
-    return QString::number(value, 'f', 2);
+    return written(sum, sum % 100 != 0);
 }
 
-QString Money::shortest(double value)
+QString Money::withTwoDecimals(Kopecks sum)
 {
-    return Json::text(value);
+    return written(sum, true);
+}
+
+QString Money::shortest(Kopecks sum)
+{
+    return written(sum, false);
 }
 
 QString Money::withSign(const QString &sum, const QString &currency)
@@ -25,21 +37,9 @@ QString Money::withSign(const QString &sum, const QString &currency)
     return currency.isEmpty() ? sum : sum + ' ' + currency;
 }
 
-QString Money::priceWithSign(double value, const QString &currency)
+QString Money::priceWithSign(Kopecks sum, const QString &currency)
 {
-    return withSign(toPrice(value), currency);
-}
-
-Money::Kopecks Money::toHundredths(double value)
-{
-    // Far above any real sum, and low enough to be multiplied by a count.
-    constexpr double limit = 1e10;
-    return std::isnan(value) ? 0 : std::llround(std::clamp(value, -limit, limit) * 100);
-}
-
-double Money::roubles(Kopecks sum)
-{
-    return double(sum) / 100;
+    return withSign(toPrice(sum), currency);
 }
 
 Money::Kopecks Money::lessPercent(Kopecks sum, int percent)
@@ -47,9 +47,4 @@ Money::Kopecks Money::lessPercent(Kopecks sum, int percent)
     const Kopecks kept = sum * (100 - std::clamp(percent, 0, 100));
     // Integer division cuts toward zero, so a negative sum rounds its half the same way up.
     return kept >= 0 ? (kept + 50) / 100 : -((-kept + 49) / 100);
-}
-
-double Money::times(double price, int units)
-{
-    return double(toHundredths(price)) * units / 100;
 }

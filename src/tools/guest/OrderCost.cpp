@@ -26,15 +26,14 @@ OrderCost OrderCost::delivery(const CityObject &city, const AreaObject *area, Ko
     if (area && area->name.isEmpty()) {
         return cost;
     }
-    const double minimum = area && area->orderPrice != 0 ? area->orderPrice : city.orderPrice;
-    const double price = area && area->deliveryPrice != 0 ? area->deliveryPrice : city.deliveryPrice;
-    cost.minOrderPrice = Money::toHundredths(minimum);
+    cost.minOrderPrice = area && area->orderPrice != 0 ? area->orderPrice : city.orderPrice;
+    const Kopecks price = area && area->deliveryPrice != 0 ? area->deliveryPrice : city.deliveryPrice;
 
     const bool hasMinimum = cost.minOrderPrice > 0;
     if (hasMinimum && goods >= cost.minOrderPrice) {
         cost.deliveryRow = DeliveryRow::Free;
     } else if (price > 0) {
-        cost.deliveryPrice = Money::toHundredths(price);
+        cost.deliveryPrice = price;
         cost.deliveryRow = DeliveryRow::Charged;
         cost.minimumRow = hasMinimum ? MinimumRow::ForFreeDelivery : MinimumRow::Hidden;
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/Id.h"
+#include "models/Json.h"
 #include "models/Menu.h"
 
 #include <QStringList>
@@ -34,6 +35,8 @@ public:
     Id idUnlessZero() const;
     QString text() const { return idUnlessZero().text; }
     double number() const;
+    /// A price, in kopecks from here on.
+    Kopecks kopecks() const { return Json::kopecks(number()); }
     /// A number's text is only its shortest form here; `VenueDocument` puts in the document's own.
     WrittenNumber writtenNumber() const { return {number(), text()}; }
     int integer() const;

@@ -12,9 +12,9 @@ Id idOrKey(const JsonNode &node, const QString &key)
     return id;
 }
 
-double orderPrice(const JsonNode &node)
+Kopecks orderPrice(const JsonNode &node)
 {
-    return node.text() == u"null" ? -1 : node.number();
+    return node.text() == u"null" ? -1 : node.kopecks();
 }
 
 ModifierChildObject modifierChild(const JsonNode &node)
@@ -111,7 +111,7 @@ SectionObject VenueRecords::section(const QString &key, const JsonNode &node)
         .name = node["name"].text(),
         .description = node["description"].text(),
         .dh_preview = node["dh_preview"].text(),
-        .price = node["price"].number(),
+        .price = node["price"].kopecks(),
         .sectionsAsArray = node["sectionsAsArray"].texts(),
         .elementsAsArray = node["elementsAsArray"].texts(),
     };
@@ -126,9 +126,9 @@ ElementObject VenueRecords::element(const QString &key, const JsonNode &node)
         .section_id = node["section_id"].id(),
         .name = node["name"].text(),
         .description = node["description"].text(),
-        .price = node["price"].number(),
-        .oldPrice = node["oldPrice"].number(),
-        .priceFrom = priceFrom.exists() ? std::optional(priceFrom.number()) : std::nullopt,
+        .price = node["price"].kopecks(),
+        .oldPrice = node["oldPrice"].kopecks(),
+        .priceFrom = priceFrom.exists() ? std::optional(priceFrom.kopecks()) : std::nullopt,
         .dh_preview = node["dh_preview"].text(),
         .dh_standard = node["dh_standard"].text(),
         .weight = node["weight"].number(),
@@ -159,7 +159,7 @@ CityObject VenueRecords::city(const JsonNode &node)
         .id = node["id"].id(),
         .name = node["name"].text(),
         .orderPrice = orderPrice(node["orderPrice"]),
-        .deliveryPrice = node["deliveryPrice"].number(),
+        .deliveryPrice = node["deliveryPrice"].kopecks(),
     };
 }
 

@@ -20,7 +20,7 @@ BasketFrame::BasketFrame(MainEventDispatcher &dispatcher, const PlaceData &place
 
 QString BasketFrame::sum() const
 {
-    return Money::priceWithSign(Money::roubles(m_user.orderCost().price), m_place.currency());
+    return Money::priceWithSign(m_user.orderCost().price, m_place.currency());
 }
 
 bool BasketFrame::isDiscounted() const
@@ -35,7 +35,7 @@ QString BasketFrame::discount() const
 
 QString BasketFrame::paySum() const
 {
-    return Money::priceWithSign(Money::roubles(m_user.orderCost().discountedPrice), m_place.currency());
+    return Money::priceWithSign(m_user.orderCost().discountedPrice, m_place.currency());
 }
 
 bool BasketFrame::canCheckout() const
@@ -89,7 +89,7 @@ BasketRow BasketFrame::rowAt(int row) const
     const BasketLineObject line = m_basket.dataAsArray().value(row);
     const ElementObject *dish = m_place.getItem(line.id);
     // A line at 0 shows what putting it back would cost.
-    const double cost = Money::times(line.price, std::max(line.amount, 1));
+    const Money::Kopecks cost = line.price * std::max(line.amount, 1);
     return {
         .dishId = line.id,
         .title = dish ? m_translates.hashToText(dish->name) : QString(),

@@ -14,7 +14,7 @@ QString deliveryText(const OrderCost &cost, const QString &currency)
 {
     switch (cost.deliveryRow) {
     case OrderCost::DeliveryRow::Charged:
-        return Money::withSign(Money::shortest(Money::roubles(cost.deliveryPrice)), currency);
+        return Money::withSign(Money::shortest(cost.deliveryPrice), currency);
     case OrderCost::DeliveryRow::Free:
         return "RootOrder.label.text.deliveryPrice.free";
     case OrderCost::DeliveryRow::Hidden:
@@ -145,15 +145,15 @@ OrderSums OrderFrame::sums() const
     const OrderCost cost = m_user.orderCost();
     const QString currency = m_place.currency();
     OrderSums sums{
-        .basketPrice = Money::priceWithSign(Money::roubles(cost.price), currency),
+        .basketPrice = Money::priceWithSign(cost.price, currency),
         .discountPrice = cost.discount > 0 ? QString::number(cost.discount) + " %" : QString(),
         .deliveryPrice = cost.byCourier && m_place.deliveryPriceByManager()
             ? "RootOrder.label.text.deliveryPrice.manager"
             : deliveryText(cost, currency),
-        .fullPrice = Money::priceWithSign(Money::roubles(cost.sumToPay), currency),
+        .fullPrice = Money::priceWithSign(cost.sumToPay, currency),
     };
     if (cost.minimumRow != OrderCost::MinimumRow::Hidden) {
-        sums.minPrice = Money::withSign(Money::shortest(Money::roubles(cost.minOrderPrice)), currency);
+        sums.minPrice = Money::withSign(Money::shortest(cost.minOrderPrice), currency);
         sums.minPriceTitle = cost.minimumRow == OrderCost::MinimumRow::ForFreeDelivery
             ? "RootOrder.label.title.minPrice.forFreeDelivery"
             : "RootOrder.label.minPrice.title";

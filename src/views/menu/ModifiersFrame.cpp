@@ -104,9 +104,9 @@ OptionGroup ModifiersFrame::boxAt(int index) const
     return box;
 }
 
-QString ModifiersFrame::priceOf(double unitPrice, int units) const
+QString ModifiersFrame::priceOf(Money::Kopecks unitPrice, int units) const
 {
-    return Money::priceWithSign(Money::times(unitPrice, units), m_place.currency());
+    return Money::priceWithSign(unitPrice * units, m_place.currency());
 }
 
 void ModifiersFrame::recalculate()

@@ -46,7 +46,7 @@ Q_SIGNALS:
 
 private:
     OptionGroup boxAt(int index) const;
-    QString priceOf(double unitPrice, int units) const;
+    QString priceOf(Kopecks unitPrice, int units) const;
     void recalculate();
     void reportShortfall(const ModifierGroupObject &group);
 

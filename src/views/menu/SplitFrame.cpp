@@ -38,7 +38,7 @@ QString SplitFrame::title() const
 QString SplitFrame::price() const
 {
     const ElementObject *variant = m_variants.value(m_selected);
-    return variant ? Money::priceWithSign(Money::times(variant->price, m_quantity), m_place.currency()) : QString();
+    return variant ? Money::priceWithSign(variant->price * m_quantity, m_place.currency()) : QString();
 }
 
 void SplitFrame::select(int row)

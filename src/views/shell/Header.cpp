@@ -34,7 +34,7 @@ QString Header::logo() const
 
 void Header::checkPrice()
 {
-    const double price = m_basket.price();
+    const Money::Kopecks price = m_basket.kopecks();
     m_sum = price > 0 ? Money::withSign(Money::shortest(price), m_place.currency()) : QString();
     Q_EMIT sumChanged();
 }

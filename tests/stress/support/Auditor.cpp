@@ -388,10 +388,10 @@ void Auditor::checkBasket()
     int units = 0;
     for (const BasketLineObject &line : basket.dataAsArray()) {
         QVERIFY(line.amount >= 0);
-        sum += hundredths(line.price) * line.amount;
+        sum += line.price * line.amount;
         units += line.amount;
     }
-    QCOMPARE(hundredths(basket.price()), sum);
+    QCOMPARE(basket.kopecks(), sum);
     QCOMPARE(basket.totalAmount(), units);
 
     Screens &screens = m_journey.screens();

@@ -17,25 +17,25 @@ private Q_SLOTS:
     {
         BasketData basket(m_venue.place);
         const ModifierMapObject cheese{{.id = {"cheese"}, .amount = 1}};
-        basket.addElement({.id = "d", .price = 200, .count = 3, .modifiers = cheese, .totalPrice = 250});
-        basket.addElement({.id = "d", .price = 200, .count = 0, .modifiers = cheese, .totalPrice = 999});
+        basket.addElement({.id = "d", .price = 20'000, .count = 3, .modifiers = cheese, .totalPrice = 25'000});
+        basket.addElement({.id = "d", .price = 20'000, .count = 0, .modifiers = cheese, .totalPrice = 99'900});
         basket.addElement({.id = "d", .modifierKey = basket.dataAsArray()[0].modifiers});
-        basket.addElement({.id = "d", .price = 200});
+        basket.addElement({.id = "d", .price = 20'000});
         QCOMPARE(basket.length(), 2);
         QCOMPARE(basket.amount("d"), 6);
-        QCOMPARE(basket.totalPriceOf("d"), 5 * 250 + 200);
+        QCOMPARE(basket.totalPriceOf("d"), 145'000);
 
         QCOMPARE(Money::lessPercent(basket.kopecks(), 10), 130'500);
         basket.clear();
         QCOMPARE(basket.totalAmount(), 0);
-        QCOMPARE(basket.price(), 0);
+        QCOMPARE(basket.kopecks(), 0);
     }
 
     void emptyLinesStayUntilSweptAway()
     {
         BasketData basket(m_venue.place);
         for (const char *id : {"a", "b", "c"}) {
-            basket.addElement({.id = id, .price = 10});
+            basket.addElement({.id = id, .price = 1000});
         }
         QSignalSpy changes(&basket, &BasketData::changed);
         for (const char *id : {"b", "b", "unknown"}) {
@@ -52,7 +52,7 @@ private Q_SLOTS:
         QVERIFY(!basket.item("b", BasketData::SIMPLE));
         QCOMPARE(basket.item("c", BasketData::SIMPLE)->position, 1);
         QCOMPARE(basket.item("c", BasketData::SIMPLE)->amount, 2);
-        QCOMPARE(basket.price(), 30);
+        QCOMPARE(basket.kopecks(), 3000);
     }
 
     void differentChoicesNeverShareALineOrItsOptions()
@@ -85,25 +85,14 @@ private Q_SLOTS:
         QCOMPARE(basket.length(), 2);
     }
 
-    void sumsAreExact()
-    {
-        BasketData basket(m_venue.place);
-        basket.addElement({.id = "a", .price = 0.1});
-        basket.addElement({.id = "b", .price = 0.2});
-        QVERIFY(basket.price() == 0.3); // QCOMPARE would forgive the noise.
-        basket.removeElement({.id = "a"});
-        basket.removeElement({.id = "b"});
-        QVERIFY(basket.price() == 0);
-    }
-
     void absurdValuesDoNotOverflow()
     {
         BasketData basket(m_venue.place);
         for (const char *id : {"a", "b", "a"}) {
-            basket.addElement({.id = id, .price = 1e300, .count = std::numeric_limits<int>::max()});
+            basket.addElement({.id = id, .price = Json::kopecks(1e300), .count = std::numeric_limits<int>::max()});
         }
-        QVERIFY(basket.totalAmount() > 0 && basket.price() > 0);
-        QCOMPARE(basket.price(), basket.totalPriceOf("a") + basket.totalPriceOf("b"));
+        QVERIFY(basket.totalAmount() > 0 && basket.kopecks() > 0);
+        QCOMPARE(basket.kopecks(), basket.totalPriceOf("a") + basket.totalPriceOf("b"));
     }
 
     void productsOnTheWire()
@@ -114,7 +103,7 @@ private Q_SLOTS:
             {.id = {"skipped"}},
             {.id = {"o"}, .amount = 1, .name = "no", .groupId = {"g"}, .externalGroupId = {"xg"}, .groupName = "ng"},
         };
-        basket.addElement({.id = "5", .count = 2, .modifiers = options, .totalPrice = 99.5});
+        basket.addElement({.id = "5", .count = 2, .modifiers = options, .totalPrice = 9950});
         const auto expected = QJsonDocument::fromJson(R"({
             "id": 5, "amount": 2, "price": 99.5, "position": 0, "name": "pizza.name", "modifiers": [
                 {"id": 9, "amount": 2, "externalId": "x9", "name": "n9"},
@@ -127,22 +116,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("meanwhile");
         QTest::addColumn<QString>("left");
-        QTest::addColumn<double>("price");
-        QTest::newRow("nothing") << QStringList() << "" << 0.0;
-        QTest::newRow("added and lowered") << QStringList{"a", "c", "-b"} << "a1 c1" << 0.4;
-        QTest::newRow("the dish without its options") << QStringList{"b"} << "b1" << 0.3;
-        QTest::newRow("lowered and raised") << QStringList{"-a", "-a", "a", "a", "a"} << "a1" << 0.1;
+        QTest::addColumn<qint64>("price");
+        QTest::newRow("nothing") << QStringList() << "" << qint64(0);
+        QTest::newRow("added and lowered") << QStringList{"a", "c", "-b"} << "a1 c1" << qint64(40);
+        QTest::newRow("the dish without its options") << QStringList{"b"} << "b1" << qint64(30);
+        QTest::newRow("lowered and raised") << QStringList{"-a", "-a", "a", "a", "a"} << "a1" << qint64(10);
     }
 
     void anOrderTakesOutWhatItCarried()
     {
         QFETCH(QStringList, meanwhile);
         BasketData basket(m_venue.place);
-        const BasketEntry a{.id = "a", .price = 0.1};
+        const BasketEntry a{.id = "a", .price = 10};
         const ModifierMapObject options{{.id = {"o"}, .amount = 1}, {.id = {"p"}}};
         basket.addElement(a);
         basket.addElement(a);
-        basket.addElement({.id = "b", .price = 0.3, .modifiers = options, .totalPrice = 0.2});
+        basket.addElement({.id = "b", .price = 30, .modifiers = options, .totalPrice = 20});
         // As the order went out and as its answer brings it back.
         QList<OrderProductObject> sent;
         for (const OrderProductObject &product : basket.products()) {
@@ -155,7 +144,7 @@ private Q_SLOTS:
             } else if (step == "-b") {
                 basket.removeElement({.id = "b", .modifierKey = basket.dataAsArray()[1].modifiers});
             } else {
-                basket.addElement(step == "a" ? a : BasketEntry{.id = step, .price = 0.3});
+                basket.addElement(step == "a" ? a : BasketEntry{.id = step, .price = 30});
             }
         }
         QSignalSpy changes(&basket, &BasketData::changed);
@@ -170,9 +159,7 @@ private Q_SLOTS:
         }
         QTEST(left.join(' '), "left");
         QCOMPARE(basket.totalAmount(), units);
-        QFETCH(double, price);
-        QVERIFY(basket.price() == price);
-        QCOMPARE(basket.kopecks(), qRound64(price * 100));
+        QTEST(basket.kopecks(), "price");
         QCOMPARE(changes.size(), 1);
 
         if (left.isEmpty()) {

@@ -57,7 +57,7 @@ private Q_SLOTS:
             {"id": "from1200", "cityId": "c", "name": "from1200", "orderPrice": 1200, "deliveryPrice": 200}]})");
         BasketData basket(venue.place);
         User user(venue.place, basket);
-        basket.addElement({.id = "soup", .price = price});
+        basket.addElement({.id = "soup", .price = Json::kopecks(price)});
         user.phone = "79990000010";
         user.takeServerDiscount(user.phone, discount);
         user.deliverySystem = deliverySystem;
@@ -67,7 +67,7 @@ private Q_SLOTS:
         }
 
         const OrderCost cost = user.orderCost();
-        QCOMPARE(cost.price, Money::toHundredths(price));
+        QCOMPARE(cost.price, Json::kopecks(price));
         QCOMPARE(cost.discount, discount);
         QTEST(cost.discountedPrice, "goods");
         QTEST(cost.deliveryPrice, "delivery");

@@ -8,17 +8,37 @@ class WrittenFormsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void prices()
+    void pricesAsRead()
     {
-        const std::pair<double, const char *> cases[] = {
-            {0, "0"},          {-0.0, "0"},     {100, "100"},    {99.9, "99.90"},
-            {12.999, "13.00"}, {0.125, "0.13"}, {1.005, "1.00"}, {1000000, "1000000"},
+        // The exact value rounds, so 2.675, which lies just below its half, gives 2.67.
+        const std::pair<double, Money::Kopecks> cases[] = {
+            {0, 0},         {-0.0, 0},         {99.9, 9990},
+            {12.999, 1300}, {0.125, 13},       {1.005, 100},
+            {2.675, 267},   {179.955, 17'996}, {1e300, 1'000'000'000'000},
+            {-0.125, -12},
         };
-        for (const auto &[value, text] : cases) {
-            QCOMPARE(Money::toPrice(value), text);
+        for (const auto &[roubles, kopecks] : cases) {
+            QCOMPARE(Json::kopecks(roubles), kopecks);
         }
-        QCOMPARE(Money::priceWithSign(5, "₽"), "5 ₽");
-        QCOMPARE(Money::priceWithSign(5, {}), "5");
+    }
+
+    void pricesAsWritten()
+    {
+        const std::tuple<Money::Kopecks, const char *, const char *, const char *> cases[] = {
+            {0, "0", "0", "0.00"},
+            {10'000, "100", "100", "100.00"},
+            {9990, "99.90", "99.9", "99.90"},
+            {5, "0.05", "0.05", "0.05"},
+            {-50, "-0.50", "-0.5", "-0.50"},
+            {100'000'000, "1000000", "1000000", "1000000.00"},
+        };
+        for (const auto &[kopecks, price, shortest, twoDecimals] : cases) {
+            QCOMPARE(Money::toPrice(kopecks), price);
+            QCOMPARE(Money::shortest(kopecks), shortest);
+            QCOMPARE(Money::withTwoDecimals(kopecks), twoDecimals);
+        }
+        QCOMPARE(Money::priceWithSign(500, "₽"), "5 ₽");
+        QCOMPARE(Money::priceWithSign(500, {}), "5");
     }
 
     void phoneMask()

@@ -74,8 +74,8 @@ private Q_SLOTS:
     {
         QCOMPARE(m_place.getCityIdByName("Тверь"), "1");
         QCOMPARE(m_place.getCityById("1")->orderPrice, -1);
-        QCOMPARE(m_place.getCityById("2")->orderPrice, 500);
-        QCOMPARE(m_place.getAreaById(m_place.getAreaIdByName("Центр", "1"), "1")->deliveryPrice, 99);
+        QCOMPARE(m_place.getCityById("2")->orderPrice, 50'000);
+        QCOMPARE(m_place.getAreaById(m_place.getAreaIdByName("Центр", "1"), "1")->deliveryPrice, 9900);
         QVERIFY(m_place.checkAreasInCity("1") && !m_place.checkAreasInCity("2") && !m_place.getAreaById("a", "2"));
         QCOMPARE(m_place.areas().size(), 1);
         QCOMPARE(m_place.getStreetIdByName("ул. Мира", "1"), "s2");

@@ -51,7 +51,7 @@ private Q_SLOTS:
         const auto dishes = m_place.getItemIn("hot").items;
         QCOMPARE(dishes.size(), 2);
         QCOMPARE(dishes[0]->id.toJson(), QJsonValue(7));
-        QCOMPARE(dishes[1]->price, 150);
+        QCOMPARE(dishes[1]->price, 15'000);
         QVERIFY(!dishes[0]->priceFrom && dishes[1]->priceFrom);
         QVERIFY(!m_place.menuIsEmpty() && LoadedVenue().place.menuIsEmpty());
     }
@@ -81,7 +81,7 @@ private Q_SLOTS:
             offered.append(text);
         }
         QCOMPARE(offered, (QStringList{"salt", "sauces! b:1-4 d:0-3 a:0-3 c:0-3", "sides c:0-2"}));
-        QCOMPARE(m_place.getModifiersForItem("soup")[0].price, 5);
+        QCOMPARE(m_place.getModifiersForItem("soup")[0].price, 500);
     }
 
     void everyOfferedOptionHasAnEntryOfItsOwn()

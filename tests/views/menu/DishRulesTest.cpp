@@ -158,7 +158,7 @@ private Q_SLOTS:
         QFETCH(QString, tree);
         QFETCH(double, unitPrice);
         Rig rig(tree.toUtf8());
-        rig.dialog.setFrameData({.id = "stew", .price = 150, .count = 2});
+        rig.dialog.setFrameData({.id = "stew", .price = 15'000, .count = 2});
         QCOMPARE(rig.dialog.price(), QString::number(2 * unitPrice));
         rig.dialog.confirm();
         QCOMPARE(rig.sent.size(), 1);
@@ -170,7 +170,7 @@ private Q_SLOTS:
             options.append(QString("%1/%2*%3").arg(option.groupId.text, option.id.text).arg(option.amount));
         }
         QTEST(options.join(' '), "options");
-        QCOMPARE(product.price, unitPrice);
+        QCOMPARE(product.price, Json::kopecks(unitPrice));
         QCOMPARE(product.amount, 2);
     }
 
@@ -181,7 +181,7 @@ private Q_SLOTS:
                     {"id": "free", "modifierType": "simple", "maxAmount": 1}])");
         const auto box = [&rig](int index) { return recordAt<OptionGroup>(rig.dialog.boxes(), index); };
         const auto price = [&box](int index) { return box(index).rows.first().value<OptionRow>().price; };
-        rig.dialog.setFrameData({.id = "stew", .price = 150});
+        rig.dialog.setFrameData({.id = "stew", .price = 15'000});
 
         rig.dialog.confirm();
         QCOMPARE(rig.sent.takeLast().value.toString(), "Гарнир: 2");
@@ -199,7 +199,7 @@ private Q_SLOTS:
         rig.dialog.confirm();
         QVERIFY(rig.sent.isEmpty());
 
-        rig.dialog.setFrameData({.id = "stew", .price = 150});
+        rig.dialog.setFrameData({.id = "stew", .price = 15'000});
         QVERIFY(!box(0).error);
         QCOMPARE(rig.dialog.price(), "150");
     }
