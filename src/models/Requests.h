@@ -13,6 +13,9 @@ struct RequestOrigin {
     bool ofSignIn = false;
     /// The order whose payment it is about, by its serial; 0 when it is about none.
     quint64 order = 0;
+    /// Whether it follows the order that the guest holds or has just let go. It is then made under the sign-in that
+    /// sent that order, whichever stands now: signed by it while it stands, and by no other.
+    bool followsOrder = false;
 };
 
 /// One request to the venue API.

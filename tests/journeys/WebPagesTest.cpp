@@ -32,6 +32,11 @@ struct Guest : Journey {
     void orderByCard()
     {
         start();
+        sendByCard();
+    }
+
+    void sendByCard()
+    {
         putInBasket("borscht", 2);
         User &user = stores().user;
         user.phone = "8 (999) 000-00-01";
@@ -73,7 +78,33 @@ struct Guest : Journey {
     }
 
     Order order() { return server.orders().placed().value(0); }
+
+    /// On the sign-in screen, which shows, as a number that is new to the server and is welcomed.
+    void signInAs(const QString &phone, Caller caller = {})
+    {
+        fill("RootAuth/phone", phone, caller);
+        awaitEnabled("RootAuth/getPin", caller);
+        tap("RootAuth/getPin", caller);
+        see("RootMessenger/message", textOf("RootMessenger.text.pinSent"), caller);
+        tap("RootMessenger/close", caller);
+        fill("RootAuth/pin", server.auth().lastSmsCode(), caller);
+        tap("RootAuth/send", caller);
+        seeNo("RootAuth", caller);
+        waitFor([this] { return stores().user.isAuthorized(); }, "the sign-in", caller);
+        tap("RootAlert/button1", caller);
+    }
+
+    void signOut(Caller caller = {})
+    {
+        tap("RootHeader/options", caller);
+        tap("RootSide/CABINET", caller);
+        tap("RootSide/QUIT_FROM_CABINET", caller);
+        seeNo("RootSide/CABINET", caller);
+    }
 };
+
+/// A number other than the regular guest's, who signs in first.
+constexpr auto OTHER_PHONE = "9990000022";
 
 } // namespace
 
@@ -445,6 +476,77 @@ private Q_SLOTS:
         guest.tap("RootPay/close");
         guest.see("RootPlace");
         QVERIFY(guest.stores().order.data.orderId.isEmpty());
+    }
+
+    void whatFollowsAnOrderIsSignedByTheSignInThatSentIt_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("its own sign-in standing") << ""
+                                                  << "money";
+        QTest::newRow("another signed in before the order's answer") << "late answer"
+                                                                     << "money";
+        QTest::newRow("another signed in on the payment page, then cash") << "renewal refused"
+                                                                          << "money";
+        QTest::newRow("another signed in on the payment page, then cancelled") << "renewal refused"
+                                                                               << "cancel";
+    }
+
+    /// The regular guest sends a card order signed in; another number may sign in before the payment is done.
+    void whatFollowsAnOrderIsSignedByTheSignInThatSentIt()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, step);
+        Guest guest;
+        guest.start();
+        guest.signIn();
+        const QString sentWith = guest.stores().user.authToken;
+        if (path == u"late answer") {
+            guest.server.faults().once("CreateOrder", Fault::hold());
+            guest.sendByCard();
+            guest.awaitRequest("CreateOrder");
+            guest.tap("RootBusy/cancel");
+            guest.signOut();
+            guest.openSignIn();
+            guest.signInAs(OTHER_PHONE);
+            guest.server.faults().release();
+        } else {
+            guest.sendByCard();
+        }
+        guest.seeBankForm();
+        if (path == u"renewal refused") {
+            // The sign-in screen opens over the payment page, and the other number signs in there.
+            guest.server.faults().once("GetPaymentInfo", Fault::refuse("s152"));
+            guest.server.faults().once("RefreshToken", Fault::refuse("cas401"));
+            guest.pressInBank(BankSite::declineButton);
+            guest.see("RootAuth");
+            guest.signInAs(OTHER_PHONE);
+        } else {
+            guest.pressInBank(BankSite::declineButton);
+        }
+        QCOMPARE(guest.resultMenu("RootButtonsMenu.text.couldntPay"), "repeat money cancel");
+        if (step == u"money") {
+            guest.tap("RootPay/money");
+            guest.see("RootAlert/message", guest.textOf("RootAlert.text.paySystem.change"));
+            QCOMPARE(guest.order().payment, Order::Payment::Cash);
+        } else {
+            guest.tap("RootPay/cancel");
+            guest.see("RootPlace");
+            guest.awaitAnswer("DiscardOrder");
+            QCOMPARE(guest.order().status, Order::Status::Cancelled);
+        }
+
+        // Signed by the order's own sign-in while it stood, and by no other once it had ended.
+        for (const char *method : {"GetPaymentInfo", "GetPaymentForm", "ChangePaySystem", "DiscardOrder"}) {
+            for (const Request &request : guest.server.requests(method)) {
+                const QString token = request.data["token"].toString();
+                QCOMPARE(request.data["isSigned"].toBool(), !token.isEmpty());
+                QVERIFY2(token.isEmpty() || token == sentWith, method);
+            }
+        }
+        const QList<Request> decided = guest.server.requests(step == u"money" ? "ChangePaySystem" : "DiscardOrder");
+        QCOMPARE(decided.size(), 1);
+        QCOMPARE(decided.first().data["token"].toString(), path.isEmpty() ? sentWith : QString());
     }
 
     void declinedThenCancelled()

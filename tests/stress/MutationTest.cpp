@@ -100,7 +100,7 @@ void sendOrder(Journey &journey, int paySystem)
 void awaitPayment(Journey &journey)
 {
     const Order &order = journey.server.orders().place({.payment = Order::Payment::Awaited, .sumToPay = 500});
-    journey.stores().order.take(CreatedOrderObject::fromJson({{"orderId", order.id}}));
+    journey.stores().order.take(CreatedOrderObject::fromJson({{"orderId", order.id}}), 0);
 }
 
 void askForCode(Journey &journey)

@@ -80,10 +80,10 @@ private Q_SLOTS:
         const Auditor::Tries tried = auditor.tries();
         qInfo("Tried across sign-ins: %d orders and %d addresses that met another number's sign-in on their way, "
               "%d late farewells, %d sign-ins while a farewell was out and %d farewells answered after one, %d cancels "
-              "while a payment request was out, %d sign-ins with the last of several codes (%d after an older code's "
-              "answer came last)",
+              "while a payment request was out, %d requests about an order made under another sign-in than its own, "
+              "%d sign-ins with the last of several codes (%d after an older code's answer came last)",
               tried.orders, tried.addresses, tried.farewells, tried.signIns, tried.farewellAnswers, tried.cancels,
-              tried.lastCodes, tried.lateCodes);
+              tried.followUps, tried.lastCodes, tried.lateCodes);
         qInfo("Answers with a code of another request's while signed in: %d", tried.borrowedCodes);
         qInfo().noquote() << "Screens reached:" << guest.screensReached().join(' ');
         qInfo().noquote() << "Screens missed:" << guest.screensMissed().join(' ');

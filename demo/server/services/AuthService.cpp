@@ -102,6 +102,11 @@ QString AuthService::accountOf(const QString &token) const
     return m_issuedTokens.contains(token) ? token.section('.', 0, 0) : QString();
 }
 
+QString AuthService::sessionOf(const QString &token) const
+{
+    return m_issuedTokens.contains(token) ? token.section('.', 1, 1) : QString();
+}
+
 bool AuthService::hasEnded(const QString &token) const
 {
     return m_endedSessions.contains(token.section('.', 1, 1));

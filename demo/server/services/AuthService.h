@@ -41,6 +41,9 @@ public:
     static bool signsFor(const QString &token, const QString &phone, const QString &session, const QString &code);
     /// The ten digits of the account for which this token was issued; empty for a token that never was.
     QString accountOf(const QString &token) const;
+    /// The session of the sign-in to which this token belongs, which its renewals keep; empty for a token that never
+    /// was.
+    QString sessionOf(const QString &token) const;
     /// Whether the guest has signed out of the sign-in to which this token belongs.
     bool hasEnded(const QString &token) const;
     /// Signs the account with these ten digits in, without any request.

@@ -37,7 +37,7 @@ void OrderAnswers::orderCreated(const ApiClientEvent &event)
     if (sent["deliveryService"]["deliveryId"] == DeliverySystemObject::Courier) {
         m_services.requests.saveAddress(event.request);
     }
-    m_stores.order.take(CreatedOrderObject::fromJson(event.data.data["item"].toObject()));
+    m_stores.order.take(CreatedOrderObject::fromJson(event.data.data["item"].toObject()), event.request.origin.signIn);
 
     if (sent["paySystem"]["id"] != PaySystemObject::Card) {
         m_stores.user.shortChange.clear();

@@ -199,7 +199,7 @@ void RequestCatalogue::discardOrder()
     }
     QJsonObject data;
     data.insert("orderId", idField(m_stores.order.data.orderId));
-    send({ORDERS, "DiscardOrder", data}, Signing::IfSignedIn);
+    send({ORDERS, "DiscardOrder", data, {.followsOrder = true}}, Signing::IfSignedIn);
     m_registry.cancelIf([order = m_stores.order.serial()](const RequestRegistry::Entry &entry) {
         return entry.request.origin.order == order;
     });
@@ -301,7 +301,7 @@ bool RequestCatalogue::waitAgainFor(const QString &method, const QString &what)
 
 RequestObject RequestCatalogue::aboutOrder(const QString &service, const QString &method, const QJsonObject &data) const
 {
-    return {service, method, data, {.order = m_stores.order.serial()}};
+    return {service, method, data, {.order = m_stores.order.serial(), .followsOrder = true}};
 }
 
 QJsonObject RequestCatalogue::orderFields(const Id &orderId) const

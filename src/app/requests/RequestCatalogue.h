@@ -91,6 +91,7 @@ private:
     /// there is one.
     bool waitAgainFor(const QString &method, const QString &what);
     /// A request about the payment of the order that the guest holds, whose answer counts only while the guest does.
+    /// Like every request that follows the order, it is signed by the sign-in that sent the order, or goes unsigned.
     RequestObject aboutOrder(const QString &service, const QString &method, const QJsonObject &data) const;
     QJsonObject orderFields(const Id &orderId) const;
     QJsonObject pushFields() const;

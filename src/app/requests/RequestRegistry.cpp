@@ -30,13 +30,17 @@ RequestRegistry::RequestRegistry(Stores &stores, ApiClient &apiClient)
 QString RequestRegistry::registerNewRequest(RequestObject request, Signing signing, Effect effect, const QString &frame)
 {
     const User &user = m_stores.user;
+    // What follows an order is made under the sign-in that sent it, which no other that stands now may stand in for.
+    const bool underStanding = !request.origin.followsOrder || m_stores.order.signIn() == user.signIn().serial;
     SignIn signIn;
     if (signing == Signing::ByNewSignIn) {
         signIn = user.newSignIn();
-    } else if (signing == Signing::Always || (signing == Signing::IfSignedIn && user.isAuthorized())) {
+    } else if (underStanding
+               && (signing == Signing::Always || (signing == Signing::IfSignedIn && user.isAuthorized()))) {
         signIn = user.signIn();
     } else {
-        signing = Signing::Never; // Made while the guest is not signed in, it goes so however long it waits.
+        // Made while the guest is not signed in, or after another sign-in's order, it goes so however long it waits.
+        signing = Signing::Never;
     }
     const bool ownKind = signing == Signing::Always || signing == Signing::ByNewSignIn;
     request.origin.signIn = signIn.serial;

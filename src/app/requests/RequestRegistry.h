@@ -32,9 +32,10 @@ public:
 
     RequestRegistry(Stores &stores, ApiClient &apiClient);
 
-    /// Returns the new request id. The request is made under the sign-in that its kind of signing names, and about
-    /// the order that `request.origin` names. It is that sign-in's own where its kind of signing says so, or where
-    /// `request.origin` asks for it and it is made under a sign-in.
+    /// Returns the new request id. The request is made under the sign-in that its kind of signing names, or under
+    /// none where it follows an order that another sent, and about the order that `request.origin` names. It is that
+    /// sign-in's own where its kind of signing says so, or where `request.origin` asks for it and it is made under a
+    /// sign-in.
     QString registerNewRequest(RequestObject request, Signing signing = Signing::Never, Effect effect = Effect::Other,
                                const QString &frame = {});
     /// Sends the request, signed or not as its kind and its sign-in say, which ends its waiting. A request whose

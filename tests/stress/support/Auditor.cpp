@@ -60,6 +60,8 @@ void Auditor::check()
             checkFarewell(request);
         } else if (request.name == u"CreateTokenBySession") {
             checkCodeTry(request);
+        } else if (followsOrder(request.name)) {
+            checkFollowUp(request);
         }
         QVERIFY2(request.name != u"RefreshToken" || !request.data["refreshToken"].toString().isEmpty(),
                  "The sign-in was to be renewed without a refresh token");
@@ -529,11 +531,16 @@ void Auditor::noteNewRequests(const QString &answeredOrder)
         }
     });
 
+    const User &user = m_journey.stores().user;
     for (const RequestRegistry::Entry &entry : std::as_const(fresh)) {
         const QString &mUid = entry.respond.mUid;
         const QString &method = entry.request.method;
         m_seen.insert(mUid, int(m_seen.size()) + 1);
         const QString number = orderNumber(entry.request.data["orderId"]);
+        if (followsOrder(method) && user.isAuthorized()
+            && user.authSession != senderOf(entry.request.data["orderId"])) {
+            ++m_tries.followUps;
+        }
         if (method == u"DiscardOrder" && !number.isEmpty() && !m_cancelledAt.contains(number)) {
             m_cancelledAt.insert(number, m_seen.value(mUid));
             m_tries.cancels += paidFor.contains(number) ? 1 : 0;
@@ -605,6 +612,13 @@ QString Auditor::orderNumber(const QJsonValue &id)
     return order ? QString::number(order->id) : text;
 }
 
+QString Auditor::senderOf(const QJsonValue &id)
+{
+    const QString text = id.toVariant().toString();
+    const Order *order = text.isEmpty() ? nullptr : m_journey.server.orders().find(text);
+    return order ? m_journey.server.auth().sessionOf(order->request["token"].toString()) : QString();
+}
+
 void Auditor::checkOrderAccounts()
 {
     for (const Order &placed : m_journey.server.orders().placed()) {
@@ -643,6 +657,20 @@ void Auditor::checkAddress(const Request &request)
                                     "\"%3\"")
                                 .arg(itsOrder->id)
                                 .arg(signer, itsOrder->phone)));
+}
+
+// By the token that it carries, whether or not the server took it: the order's own sign-in, renewed perhaps, may sign
+// it while it stands, and no other ever.
+void Auditor::checkFollowUp(const Request &request)
+{
+    const QString signer = m_journey.server.auth().sessionOf(request.data["token"].toString());
+    const QString sender = senderOf(request.data["orderId"]);
+    QVERIFY2(signer.isEmpty() || signer == sender,
+             qUtf8Printable(QString("%1 for order %2 went signed by a sign-in of the account of %3, but the order was "
+                                    "sent %4")
+                                .arg(request.name, orderNumber(request.data["orderId"]),
+                                     m_journey.server.auth().accountOf(request.data["token"].toString()),
+                                     sender.isEmpty() ? QString("unsigned") : "by another sign-in")));
 }
 
 void Auditor::checkFarewell(const Request &request)

@@ -26,7 +26,8 @@ struct Request;
 /// it, or in none, and its address in no other, and no other account's token signs either of them; each farewell
 /// carries the token of the sign-in that it ends, and its answer ends no later one; the app shows no sign-in whose
 /// token the server has ended or never issued, and the sign-in that it holds signs with its own number, session and
-/// code; no payment request goes out for an order that the guest has cancelled; and the code of the last SMS signs in,
+/// code; no payment request goes out for an order that the guest has cancelled, and none about an order, nor its
+/// cancellation, is signed by another sign-in than the one that sent the order; and the code of the last SMS signs in,
 /// whatever order the code answers came in.
 ///
 /// Against a server that answers a request with a code of another request's: every order is still told, and no such
@@ -69,6 +70,8 @@ public:
         int signIns = 0; ///< Sign-ins while a farewell was still out,
         int farewellAnswers = 0; ///< and farewells answered while a later sign-in stood.
         int cancels = 0; ///< Cancelled orders with a payment request on its way.
+        int followUps = 0; ///< Requests about an order or its cancellation, made while another sign-in stood than the
+                           ///< one that sent the order.
         int lastCodes = 0; ///< Sign-ins with the last code after more than one code had been asked for,
         int lateCodes = 0; ///< and of those, after an older code's answer had come last.
         int borrowedCodes = 0; ///< Answers with a code of another request's that came while the guest was signed in.
@@ -117,8 +120,11 @@ private:
     void noteCodeTry();
     /// An order's number as the server knows it, from an id or an external id.
     QString orderNumber(const QJsonValue &id);
+    /// The sign-in whose request placed the order of this id, by its session; empty for none or an unsigned request.
+    QString senderOf(const QJsonValue &id);
     void checkOrderAccounts();
     void checkAddress(const Request &request);
+    void checkFollowUp(const Request &request);
     void checkFarewell(const Request &request);
     void checkCodeTry(const Request &request);
     void checkSignedInToken();

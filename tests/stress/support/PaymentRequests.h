@@ -8,3 +8,10 @@ inline bool isPaymentRequest(const RequestRegistry::Entry &entry)
     static const QStringList methods{"GetPaymentInfo", "GetPaymentForm", "ChangePaySystem"};
     return methods.contains(entry.request.method);
 }
+
+/// Whether a request of this method follows an order: it asks about the order's payment, or cancels it.
+inline bool followsOrder(const QString &method)
+{
+    static const QStringList methods{"GetPaymentInfo", "GetPaymentForm", "ChangePaySystem", "DiscardOrder"};
+    return methods.contains(method);
+}
