@@ -389,42 +389,68 @@ private Q_SLOTS:
         QCOMPARE(guest.ordered("client"), guest.server.requests("CreateOrder").value(0).data["client"].toObject());
     }
 
-    void repeatsARefusedOrderAsTheBasketNowStands_data()
+    void repeatsARefusedOrderAsTheGuestLastSawIt_data()
     {
+        QTest::addColumn<QStringList>("dishes");
         QTest::addColumn<int>("area");
-        QTest::addColumn<int>("borschts"); // With a kvass beside them.
-        QTest::addColumn<QStringList>("meanwhile"); // Taps on the basket page, or the time of day, while refused.
-        QTest::addColumn<QString>("answer"); // To what Repeat asks first, if anything.
+        // While the order is refused: taps, "back", a time of day, "+dish" put in the basket, "field=text" typed.
+        QTest::addColumn<QStringList>("meanwhile");
+        QTest::addColumn<QString>("told"); // What Repeat says first, if anything.
+        QTest::addColumn<QStringList>("form"); // The total and the delivery row, where Repeat brings the form back.
+        QTest::addColumn<QStringList>("answers"); // To what is asked next, after Repeat or the form's Send.
         QTest::addColumn<QString>("sumToPay"); // Of the second order; none for none.
         QTest::addColumn<double>("deliveryPrice");
         const QString none;
+        const QStringList soups{"borscht", "borscht", "kvass"};
         const auto inBasket = [](const char *tap) { return QStringList{"back", QString("RootBasket/line:") + tap}; };
-        QTest::newRow("below free delivery") << 0 << 2 << inBasket("borscht/minus") << "RootButtonsMenu/SEND_AN_ORDER"
-                                             << "730" << 150.0;
-        QTest::newRow("up to free delivery") << 1 << 2 << inBasket("borscht/plus") << none << "1420" << 0.0;
-        QTest::newRow("a line at 0") << 0 << 2 << inBasket("kvass/minus") << none << "840" << 0.0;
-        QTest::newRow("below the least order")
-            << 3 << 4 << inBasket("borscht/minus") << "RootButtonsMenu/CLOSE" << none << 0.0;
-        QTest::newRow("closed meanwhile")
-            << 0 << 2 << QStringList{"back", "08:00"} << "RootAlert/button2" << none << 0.0;
-        // The form comes back to say what is missing.
+        QTest::newRow("nothing changed") << soups << 0 << QStringList{"back"} << none << QStringList{} << QStringList{}
+                                         << "1000" << 0.0;
+        QTest::newRow("a line taken off")
+            << QStringList{"borscht", "kvass", "pumpkin-soup"} << 0 << inBasket("kvass/minus") << none
+            << QStringList{"920 ₽", "150 ₽"} << QStringList{} << "920" << 150.0;
+        QTest::newRow("below free delivery")
+            << soups << 0 << inBasket("borscht/minus") << none << QStringList{"730 ₽", "150 ₽"}
+            << QStringList{"RootButtonsMenu/SEND_AN_ORDER"} << "730" << 150.0;
+        QTest::newRow("another dish at the same price")
+            << QStringList{"borscht", "kvass", "pumpkin-soup"} << 0
+            << (inBasket("pumpkin-soup/minus") << "+vareniki-potato") << none << QStringList{"930 ₽", "Бесплатно"}
+            << QStringList{} << "930" << 0.0;
+        QTest::newRow("another area") << soups << 0
+                                      << QStringList{"RootOrder/area", "RootPopup/row:1", "RootOrder/street",
+                                                     "RootSearch/input=свобод", "RootSearch/row:0"}
+                                      << none << QStringList{"1200 ₽", "200 ₽"} << QStringList{} << "1200" << 200.0;
+        QTest::newRow("emptied basket") << soups << 0
+                                        << (inBasket("borscht/minus") << "RootBasket/line:borscht/minus"
+                                                                      << "RootBasket/line:kvass/minus")
+                                        << "RootMessenger.text.emptyBasket" << QStringList{} << QStringList{} << none
+                                        << 0.0;
         QTest::newRow("pick-up without a point")
-            << 0 << 2 << QStringList{"RootOrder/delivery:2", "back"} << none << none << 0.0;
+            << soups << 0 << QStringList{"RootOrder/delivery:2", "back"} << "RootMessenger.text.emptyFields"
+            << QStringList{"900 ₽"} << QStringList{} << none << 0.0;
+        QTest::newRow("switched to card")
+            << soups << 0 << QStringList{"RootOrder/pay:2", "back"} << "RootAlert.text.payMessage.discounts"
+            << QStringList{} << QStringList{"RootAlert/button2"} << none << 0.0;
+        QTest::newRow("closed meanwhile") << soups << 0 << QStringList{"back", "08:00"} << "RootAlert.text.placeClosed"
+                                          << QStringList{} << QStringList{"RootAlert/button2"} << none << 0.0;
     }
 
-    /// The guest stops waiting for an order, changes the basket, and repeats the order when it is refused.
-    void repeatsARefusedOrderAsTheBasketNowStands()
+    /// The guest stops waiting for an order, changes the basket or the form, and repeats the order when it is refused.
+    /// It goes at once only with the products and sums that the guest saw before it was sent.
+    void repeatsARefusedOrderAsTheGuestLastSawIt()
     {
+        QFETCH(QStringList, dishes);
         QFETCH(int, area);
-        QFETCH(int, borschts);
         QFETCH(QStringList, meanwhile);
-        QFETCH(QString, answer);
+        QFETCH(QString, told);
+        QFETCH(QStringList, form);
+        QFETCH(QStringList, answers);
         QFETCH(QString, sumToPay);
         Guest guest;
         guest.server.faults().once("CreateOrder", Fault::refuse("dgs_501").held());
         guest.start();
-        guest.putInBasket("borscht", borschts);
-        guest.putInBasket("kvass");
+        for (const QString &dish : dishes) {
+            guest.putInBasket(dish);
+        }
         guest.tap("RootHeader/basket");
         guest.tap("RootBasket/checkout");
         guest.fillIn(area);
@@ -436,6 +462,10 @@ private Q_SLOTS:
                 guest.platform.clock.time.setTime(time);
             } else if (step == u"back") {
                 guest.back();
+            } else if (step.startsWith('+')) {
+                guest.putInBasket(step.mid(1));
+            } else if (step.contains('=')) {
+                guest.fill(step.section('=', 0, 0), step.section('=', 1));
             } else {
                 guest.tap(step);
             }
@@ -445,22 +475,38 @@ private Q_SLOTS:
         // A stand-in for the guest's file, which a repeat that sends without a question leaves as it is.
         guest.stores().files.save("USER", QJsonObject{{"name", "kept at Send"}});
         guest.tap("RootButtonsMenu/SEND_REQUEST_AGAIN");
-        if (!answer.isEmpty()) {
+        guest.awaitAnswer("CreateOrder");
+        if (!told.isEmpty()) {
+            guest.see(told.section('.', 0, 0) + "/message", guest.textOf(told));
             guest.screenshot("order-repeated-asks");
+        }
+        if (!form.isEmpty()) {
+            // It shows the sums that the order would carry now, and the guest sends from there.
+            guest.see("RootOrder/total", form[0]);
+            if (form.size() > 1) {
+                guest.see("RootOrder/deliveryPrice", form[1]);
+            }
+            QVERIFY(guest.app().services().pages.isCurrent(guest.screens().RootOrder));
+            QCOMPARE(guest.server.count("CreateOrder"), 1);
+            guest.screenshot("order-repeated-form");
+            if (told == u"RootMessenger.text.emptyFields") {
+                QCOMPARE(guest.outlined(), QStringList({"point", "time"}));
+            }
+            if (!sumToPay.isEmpty()) {
+                guest.tap("RootOrder/send");
+            }
+        }
+        for (const QString &answer : answers) {
             guest.tap(answer);
         }
         if (sumToPay.isEmpty()) {
-            if (answer.isEmpty()) {
-                guest.see("RootMessenger/message", guest.textOf("RootMessenger.text.emptyFields"));
-                QCOMPARE(guest.outlined(), QStringList({"point", "time"}));
-            }
             guest.seeNo("RootBusy");
             QCOMPARE(guest.server.count("CreateOrder"), 1);
             return;
         }
         guest.seeAccepted();
         QCOMPARE(guest.server.count("CreateOrder"), 2);
-        if (answer.isEmpty()) {
+        if (form.isEmpty() && answers.isEmpty()) {
             QCOMPARE(guest.stores().files.open("USER")->value("name"), "kept at Send");
         }
         QCOMPARE(guest.ordered("order")["appSumToPay"], sumToPay);

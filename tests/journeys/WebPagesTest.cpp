@@ -456,10 +456,15 @@ private Q_SLOTS:
         QVERIFY(!guest.shows("RootPay/web") && !guest.shows("RootPay/message") && !guest.shows("RootBusy"));
         guest.screenshot("pay-failure-offline");
 
+        // Once the payment state has gone out again, the bank's page is back until the answer comes.
+        guest.server.faults().once("GetPaymentInfo", Fault::hold());
         guest.server.faults().clear(Request::probe);
         guest.app().onNetworkChange();
-        QCOMPARE(guest.resultMenu("RootButtonsMenu.text.couldntPay"), "repeat money cancel");
+        guest.awaitRequest("GetPaymentInfo", 3);
+        guest.see("RootPay/web");
         QVERIFY(!guest.shows("RootPay/offline"));
+        guest.server.faults().release();
+        QCOMPARE(guest.resultMenu("RootButtonsMenu.text.couldntPay"), "repeat money cancel");
     }
 
     void anOrderOutOfTheGuestsHandsCanBeClosed()

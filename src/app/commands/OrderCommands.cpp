@@ -1,6 +1,7 @@
 #include "app/commands/OrderCommands.h"
 
 #include "app/Services.h"
+#include "app/requests/OrderRequest.h"
 #include "tools/Stores.h"
 #include "tools/guest/Money.h"
 #include "tools/guest/OrderCheck.h"
@@ -54,40 +55,52 @@ void OrderCommands::sendAnOrder(Keeping keeping)
 
 void OrderCommands::repeatOrder()
 {
-    // Built anew from the basket and the entries as they are now, so it takes their sums and their checks.
-    const OrderCheck check = OrderCheck::of(m_stores.basket, m_stores.user, m_stores.place);
-    switch (check.verdict()) {
-    case OrderCheck::Verdict::Send:
-        sendAnOrder(Keeping::Nothing);
-        return;
-    case OrderCheck::Verdict::BelowMinimum:
-        showShortfall(Shortfall::NoDelivery);
-        return;
-    case OrderCheck::Verdict::BelowFreeDelivery:
-        showShortfall(Shortfall::PaidDelivery);
-        return;
-    case OrderCheck::Verdict::NoDeliverySystem:
-        return;
+    // Built anew from the basket and the entries as they are now, so it takes their checks.
+    const OrderCheck::Verdict verdict = OrderCheck::of(m_stores.basket, m_stores.user, m_stores.place).verdict();
+    switch (verdict) {
     case OrderCheck::Verdict::EmptyBasket:
         m_services.prompts.toast("RootMessenger.text.emptyBasket");
+        return;
+    case OrderCheck::Verdict::NoDeliverySystem:
         return;
     case OrderCheck::Verdict::NoPhone:
     case OrderCheck::Verdict::EmptyFields:
     case OrderCheck::Verdict::NoPaySystem:
+        // The form tells what is missing, and outlines it.
+        openForm().send();
+        return;
+    case OrderCheck::Verdict::BelowMinimum:
+    case OrderCheck::Verdict::BelowFreeDelivery:
+    case OrderCheck::Verdict::Send:
         break;
     }
-    // The form tells what is missing, and outlines it.
+    // It goes at once only with what the guest was shown before the refused order went; other sums are shown first.
+    if (!OrderRequest::carriesTheSame(OrderRequest::createOrderObject(m_stores), m_lastOrder)) {
+        openForm();
+    } else if (verdict == OrderCheck::Verdict::Send) {
+        sendAnOrder(Keeping::Nothing);
+    } else {
+        showShortfall(verdict == OrderCheck::Verdict::BelowMinimum ? Shortfall::NoDelivery : Shortfall::PaidDelivery);
+    }
+}
+
+OrderFrame &OrderCommands::openForm()
+{
     OrderFrame &form = m_screens.RootOrder;
     if (!m_services.pages.isCurrent(form)) {
         m_services.pages.removeAll(form);
         m_services.dispatcher.dispatch("ROOT_BASKET", "CHECKOUT");
     }
-    form.send();
+    return form;
 }
 
 void OrderCommands::placeOrder(Keeping keeping)
 {
     m_services.requests.apiCreateOrder();
+    // The order that went, or the one still out that it gave way to: a repeat goes at once only with what it carried.
+    if (const RequestRegistry::Entry *order = m_services.registry.findMethod("CreateOrder")) {
+        m_lastOrder = order->request.data;
+    }
     if (keeping == Keeping::Entries) {
         m_services.saved.saveUser();
     }

@@ -107,6 +107,12 @@ QJsonObject OrderRequest::createOrderObject(const Stores &stores)
     };
 }
 
+bool OrderRequest::carriesTheSame(const QJsonObject &order, const QJsonObject &other)
+{
+    return order["products"] == other["products"] && order["order"] == other["order"]
+        && order["deliveryService"]["deliveryPrice"] == other["deliveryService"]["deliveryPrice"];
+}
+
 QJsonObject OrderRequest::addressToSave(const QJsonObject &order)
 {
     // The address that the order went with: the guest may have changed the form while it was under way.

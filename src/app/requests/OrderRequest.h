@@ -9,6 +9,8 @@ namespace OrderRequest {
 
 /// The data of "CreateOrder".
 QJsonObject createOrderObject(const Stores &stores);
+/// Whether two "CreateOrder" data carry the same products and the same sums, delivery among them.
+bool carriesTheSame(const QJsonObject &order, const QJsonObject &other);
 /// The delivery address of this "CreateOrder" data as an account keeps it: names, not ids.
 QJsonObject addressToSave(const QJsonObject &order);
 
