@@ -151,6 +151,7 @@ void StartUp::showHome()
 
 void StartUp::resumeAccount()
 {
+    m_requests.resendFarewells();
     if (!m_stores.place.authEnabled()) {
         m_stores.user.clearSignIn();
         m_saved.saveUser();

@@ -214,6 +214,112 @@ private Q_SLOTS:
         QCOMPARE(guest.stores().user.clientName, name);
     }
 
+    void aCodeSignsInOnlyTheNumberItWasAskedFor_data()
+    {
+        QTest::addColumn<Step>("stray");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("tries");
+        // Each presses «Войти» with the code of 999 000-00-03 beside another number.
+        const auto withTheCode = [](Guest &guest) {
+            guest.fill("RootAuth/pin", guest.server.auth().lastSmsCode());
+            guest.tap("RootAuth/name");
+            guest.tap("RootAuth/send");
+        };
+        QTest::newRow("back to the number that kept a name") << Step([withTheCode](Guest &guest) {
+            guest.tap("RootAuth/edit");
+            guest.fill("RootAuth/phone", "9990000002");
+            guest.see("RootAuth/name", "Олег");
+            withTheCode(guest);
+        }) << "9990000002"
+                                                             << "Олег" << 0;
+        QTest::newRow("a third number with a name typed for it") << Step([withTheCode](Guest &guest) {
+            guest.tap("RootAuth/edit");
+            guest.fill("RootAuth/phone", "9990000004");
+            guest.fill("RootAuth/name", "Пётр");
+            withTheCode(guest);
+        }) << "9990000004"
+                                                                 << "Пётр" << 0;
+        QTest::newRow("a third number typed on the reopened screen") << Step([withTheCode](Guest &guest) {
+            guest.tap("RootAuth/close");
+            guest.openSignIn();
+            guest.fill("RootAuth/phone", "9990000004");
+            withTheCode(guest);
+        }) << "9990000004"
+                                                                     << "" << 0;
+        // The name typed for a number counts only once that number's sign-in stands.
+        QTest::newRow("a wrong code with a name, then the number that kept one") << Step([](Guest &guest) {
+            guest.fill("RootAuth/name", "Пётр");
+            const QString code = guest.server.auth().lastSmsCode();
+            guest.fill("RootAuth/pin", code == u"1111" ? "2222" : "1111");
+            guest.tap("RootAuth/send");
+            guest.see("RootMessenger/message", guest.textOf("RootMessenger.text.pinIncorrect"));
+            guest.tap("RootAuth/close");
+            guest.openSignIn();
+            guest.fill("RootAuth/phone", "9990000002");
+            guest.see("RootAuth/name", "Олег");
+            guest.tap("RootAuth/name");
+            guest.tap("RootAuth/send");
+        }) << "9990000002"
+                                                                                 << "Олег" << 1;
+    }
+
+    /// 999 000-00-02 signs in as «Олег» and signs out; the guest asks for a code for 999 000-00-03, and then strays.
+    void aCodeSignsInOnlyTheNumberItWasAskedFor()
+    {
+        QFETCH(Step, stray);
+        QFETCH(QString, shown);
+        QFETCH(QString, name);
+        QFETCH(int, tries);
+        Guest guest;
+        guest.start();
+        const User &user = guest.stores().user;
+        const auto askForCode = [&guest](const QString &number) {
+            guest.fill("RootAuth/phone", number);
+            const int codes = guest.server.count("SendCodeToPhone");
+            guest.awaitEnabled("RootAuth/getPin");
+            guest.tap("RootAuth/getPin");
+            if (guest.shows("RootAlert/button1")) {
+                guest.tap("RootAlert/button1"); // Another code, after the first.
+            }
+            guest.awaitRequest("SendCodeToPhone", codes + 1);
+            guest.awaitAnswer("SendCodeToPhone");
+        };
+        guest.openSignIn();
+        askForCode("9990000002");
+        guest.fill("RootAuth/pin", guest.server.auth().lastSmsCode());
+        guest.fill("RootAuth/name", "Олег");
+        guest.tap("RootAuth/send");
+        guest.see("RootAlert/message", guest.textOf("RootAlert.text.auth.first"));
+        guest.tap("RootAlert/button1");
+        guest.openCabinet("QUIT_FROM_CABINET");
+        guest.awaitAnswer("DeleteToken");
+        const int names = guest.server.count("SetName");
+
+        guest.openSignIn();
+        askForCode("9990000003");
+        const int tokens = guest.server.count("CreateTokenBySession");
+        stray(guest);
+        guest.see("RootMessenger/message", guest.textOf("RootMessenger.text.pinIncorrect"));
+        guest.tap("RootMessenger/close");
+        QCOMPARE(guest.server.count("CreateTokenBySession"), tokens + tries);
+        QVERIFY(!user.isAuthorized());
+        QCOMPARE(user.nameKeptFor("9990000002"), "Олег");
+
+        // The number shown signs in with its own code, and with the name that the screen offers it.
+        askForCode(shown);
+        guest.fill("RootAuth/pin", guest.server.auth().lastSmsCode());
+        guest.tap("RootAuth/send");
+        guest.seeNo("RootAuth");
+        guest.waitFor([&user] { return user.isAuthorized(); }, "the sign-in");
+        QCOMPARE(user.clientId, shown);
+        QCOMPARE(user.clientName, name);
+        guest.awaitAnswer("GetFavorites");
+        QCOMPARE(guest.server.count("SetName"), names + (name.isEmpty() ? 0 : 1));
+        QCOMPARE(guest.server.accounts().account(shown).name, name);
+        QCOMPARE(guest.server.accounts().account("9990000003").name, "");
+    }
+
     void signingOutForgetsTheAccount()
     {
         Guest guest;

@@ -1,5 +1,7 @@
 #include "support/ui/Journey.h"
 
+#include <QDirIterator>
+
 namespace {
 
 using Status = Connectivity::Status;
@@ -378,6 +380,64 @@ private Q_SLOTS:
         QVERIFY(!guest.server.auth().isSessionUsed(givenUp));
     }
 
+    void aTokenWonForNobodyIsEnded_data()
+    {
+        QTest::addColumn<Step>("meanwhile");
+        QTest::addColumn<bool>("signsIn");
+        QTest::newRow("nothing but the cancel") << Step([](Guest &) {}) << true;
+        QTest::newRow("the number edited") << Step([](Guest &guest) {
+            guest.tap("RootAuth/edit");
+            guest.fill("RootAuth/phone", THIRD_PHONE);
+        }) << false;
+        QTest::newRow("a code asked for another number") << Step([](Guest &guest) {
+            guest.tap("RootAuth/edit");
+            guest.fill("RootAuth/phone", THIRD_PHONE);
+            guest.tap("RootAuth/getPin");
+            guest.tap("RootAlert/button1");
+            guest.awaitRequest("SendCodeToPhone", 2);
+        }) << false;
+    }
+
+    /// The guest presses «Войти», cancels its wait box, and goes on before the token comes.
+    void aTokenWonForNobodyIsEnded()
+    {
+        QFETCH(Step, meanwhile);
+        QFETCH(bool, signsIn);
+        Guest guest;
+        guest.startOnline();
+        guest.openSignIn();
+        guest.askForCode(OTHER_PHONE);
+        const QString session = guest.server.auth().lastSmsSession();
+        guest.fill("RootAuth/pin", guest.server.auth().lastSmsCode());
+        guest.server.faults().once("CreateTokenBySession", Fault::hold());
+        guest.tap("RootAuth/send");
+        guest.awaitRequest("CreateTokenBySession");
+        guest.tap("RootBusy/cancel");
+        meanwhile(guest);
+
+        guest.server.faults().release();
+        guest.awaitAnswer("CreateTokenBySession");
+        const User &user = guest.stores().user;
+        if (signsIn) {
+            // The guest stopped waiting, not signing in: the screen still asks for it.
+            guest.seeNo("RootAuth");
+            QVERIFY(user.isAuthorized());
+            QCOMPARE(user.clientId, OTHER_PHONE);
+            QCOMPARE(guest.server.count("DeleteToken"), 0);
+            return;
+        }
+        guest.awaitAnswer("DeleteToken");
+        const Request farewell = guest.server.last("DeleteToken");
+        const QString token = farewell.data["token"].toString();
+        QCOMPARE(farewell.resultCode, "cas500");
+        QCOMPARE(guest.server.auth().accountOf(token), OTHER_PHONE);
+        QCOMPARE(token.section('.', 1, 1), session);
+        QVERIFY(guest.server.auth().hasEnded(token));
+        QVERIFY(!user.isAuthorized() && user.authToken.isEmpty());
+        guest.see("RootAuth");
+        guest.waitFor([&] { return !guest.platform.secrets.secrets.contains("farewells"); }, "the farewell forgotten");
+    }
+
     /// A refused renewal ends the sign-in while a past order of its account is on its way.
     void aPastOrderOfAnEndedSignInStaysShut()
     {
@@ -438,20 +498,45 @@ private Q_SLOTS:
         QCOMPARE(kept.first()["flat"], "");
     }
 
+    void aSignOutMadeOfflineSignsItself_data()
+    {
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("the connection back") << false;
+        QTest::newRow("the app closed before the connection is back") << true;
+    }
+
     void aSignOutMadeOfflineSignsItself()
     {
+        QFETCH(bool, restart);
         Guest guest;
         guest.startSignedIn();
-        const QString token = guest.stores().user.authToken;
+        const UserSaveObject signedIn = guest.stores().user.dataForSave();
         guest.goOffline();
         guest.tap("RootMessenger/close");
         guest.signOut();
         guest.waitFor([&] { return guest.app().services().registry.findMethod("DeleteToken"); }, "the farewell");
+        QVERIFY(guest.platform.secrets.secrets.value("farewells").contains(signedIn.authToken));
+        if (restart) {
+            guest.quit();
+            guest.launch();
+        }
 
         guest.goOnline();
         guest.awaitAnswer("DeleteToken");
-        QCOMPARE(guest.server.last("DeleteToken").data["token"], token);
+        QCOMPARE(guest.server.last("DeleteToken").data["token"], signedIn.authToken);
         QCOMPARE(guest.server.last("DeleteToken").resultCode, "cas500");
+        QVERIFY(guest.server.auth().hasEnded(signedIn.authToken));
+        guest.waitFor([&] { return !guest.platform.secrets.secrets.contains("farewells"); }, "the farewell forgotten");
+        guest.quit();
+        for (QDirIterator files(guest.cacheFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             files.hasNext();) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            for (const QString &secret : {signedIn.authToken, signedIn.authSession}) {
+                QVERIFY2(!bytes.contains(secret.toUtf8()), qUtf8Printable(file.fileName()));
+            }
+        }
     }
 };
 

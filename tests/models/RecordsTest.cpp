@@ -39,12 +39,24 @@ private Q_SLOTS:
             "street": {"id": "", "name": "Мира"}, "house": "5", "flat": "", "floor": "", "entrance": ""})"));
     }
 
-    void savedGuestHasTenTexts()
+    void savedGuestHasElevenTexts()
     {
         const QJsonObject saved = UserSaveObject::fromJson(json(R"({"phone": null, "clientId": 9001234567})")).toJson();
-        QCOMPARE(saved.size(), 10);
+        QCOMPARE(saved.size(), 11);
         QCOMPARE(saved["phone"], "");
         QCOMPARE(saved["clientId"], "9001234567");
+        // No farewells is no text, which deletes the secret.
+        QCOMPARE(saved["farewells"], "");
+
+        const SignIn farewell{.clientId = "9001234567", .session = "s", .pin = "1234", .token = "t"};
+        const UserSaveObject waiting{.farewells = {farewell, {.token = "u"}}};
+        const QList<SignIn> read = UserSaveObject::fromJson(waiting.toJson()).farewells;
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(read.first().clientId, farewell.clientId);
+        QCOMPARE(read.first().session, farewell.session);
+        QCOMPARE(read.first().pin, farewell.pin);
+        QCOMPARE(read.first().token, farewell.token);
+        QCOMPARE(read.last().token, "u");
     }
 
     void onlyAClearZeroIsPaid_data()

@@ -27,6 +27,9 @@ void AnswerHandler::enter(const QList<Row> &table)
         case Outcome::Waiting:
             m_waiting.insert(row.method, row.action);
             break;
+        case Outcome::Outlived:
+            m_outlived.insert(row.method, row.action);
+            break;
         }
     }
 }
@@ -57,6 +60,9 @@ void AnswerHandler::act(const ApiClientEvent &event)
     // An answer for a sign-in that has ended, or about an order that the guest has let go, changes nothing: what
     // stands now is another sign-in's, or no longer waits for it.
     const bool stands = registry.stillStands(event.request.origin);
+    if (const Action outlived = m_outlived.value(event.request.method); outlived && !stands) {
+        outlived(event);
+    }
     if (const Action action = actionFor(event)) {
         if (stands) {
             action(event);

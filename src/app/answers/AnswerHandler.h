@@ -16,8 +16,9 @@ public:
 
     /// What a row of a table acts on: a success or an error answer with one of the row's codes, a request that ends
     /// with no answer that has an action, or one whose answer was lost while the connection is down, so that it waits
-    /// for the connection and is sent again.
-    enum class Outcome { Success, Error, Unusable, Waiting };
+    /// for the connection and is sent again. `Outlived` is any answer that comes once what its request was made under
+    /// no longer stands: it changes nothing of what stands now, but may leave something of the request's own to end.
+    enum class Outcome { Success, Error, Unusable, Waiting, Outlived };
     /// A code is the answer of the requests that it is entered for, and of no other: an answer that carries a code of
     /// another request's ends its own request as one without a usable answer.
     struct Row {
@@ -49,4 +50,5 @@ private:
     /// By method.
     QHash<QString, Action> m_unusable;
     QHash<QString, Action> m_waiting;
+    QHash<QString, Action> m_outlived;
 };

@@ -28,6 +28,9 @@ SignInAnswers::SignInAnswers(const Context &context, AnswerHandler &handler)
         {"CreateTokenBySession", Error, {"cas301", "cas302", "cas303"}, refusedWith("RootMessenger.text.pinIncorrect")},
         {"DeleteToken", Success, {"cas500"}, unconfirmed},
         {"DeleteToken", Error, {"cas501"}, unconfirmed},
+        // Only what a request of an ended sign-in leaves to end: a token that it has won, and its farewell kept.
+        {"CreateTokenBySession", Outlived, {}, [this](const ApiClientEvent &event) { tokenOutlived(event); }},
+        {"DeleteToken", Outlived, {}, [this](const ApiClientEvent &event) { farewellAnswered(event); }},
 
         {AnswerHandler::everyRequest, Error, {"s152"}, [this](const ApiClientEvent &event) { tokenExpired(event); }},
         {"RefreshToken", Success, {"cas400"}, [this](const ApiClientEvent &event) { tokenRefreshed(event.data.data); }},
@@ -100,6 +103,34 @@ void SignInAnswers::tokenCreated(const ApiClientEvent &event)
         m_services.requests.setName();
     }
     m_services.requests.getFavorites();
+}
+
+void SignInAnswers::tokenOutlived(const ApiClientEvent &event)
+{
+    const QString token = Json::text(event.data.data["token"]);
+    const RequestRegistry::Entry *asked = m_services.registry.find(event.mUid);
+    if (event.type != ApiClientEvent::API_REQUEST_SUCCESS || event.data.resultCode != u"cas300" || token.isEmpty()
+        || !asked) {
+        return;
+    }
+    // Its sign-in ended before the token came, so nobody takes it; and nobody else would end it at the server.
+    SignIn wonBy = asked->signIn;
+    wonBy.token = token;
+    m_services.requests.deleteToken(wonBy);
+    m_services.saved.saveUser();
+}
+
+void SignInAnswers::farewellAnswered(const ApiClientEvent &event)
+{
+    // Whatever the server says, it has heard it: a lost answer leaves the farewell for the next start.
+    if (event.type != ApiClientEvent::API_REQUEST_SUCCESS && event.type != ApiClientEvent::API_REQUEST_ERROR) {
+        return;
+    }
+    const RequestRegistry::Entry *farewell = m_services.registry.find(event.mUid);
+    const QString token = farewell ? farewell->signIn.token : QString();
+    if (m_stores.user.farewells.removeIf([&token](const SignIn &kept) { return kept.token == token; }) > 0) {
+        m_services.saved.saveUser();
+    }
 }
 
 void SignInAnswers::tellRefusal(const ApiClientEvent &event, const QString &toast)

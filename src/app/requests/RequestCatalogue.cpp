@@ -77,7 +77,8 @@ void RequestCatalogue::sendCodeToPhone()
 
 void RequestCatalogue::createTokenBySession()
 {
-    sendAndWait({AUTH, "CreateTokenBySession", {{"session", m_stores.user.newSignIn().session}}}, Signing::ByNewSignIn);
+    sendAndWait({AUTH, "CreateTokenBySession", {{"session", m_stores.user.newSignIn().session}}}, Signing::ByNewSignIn,
+                Effect::WinsToken);
 }
 
 void RequestCatalogue::refreshToken()
@@ -85,9 +86,31 @@ void RequestCatalogue::refreshToken()
     send({AUTH, "RefreshToken", {{"refreshToken", m_stores.user.authRefreshToken}}}, Signing::Always);
 }
 
-void RequestCatalogue::deleteToken()
+void RequestCatalogue::deleteToken(const SignIn &signIn)
 {
-    send({AUTH, "DeleteToken", {}}, Signing::Always, Effect::EndsSignIn);
+    QList<SignIn> &farewells = m_stores.user.farewells;
+    if (std::ranges::none_of(farewells, [&signIn](const SignIn &kept) { return kept.token == signIn.token; })) {
+        farewells.append(
+            {.clientId = signIn.clientId, .session = signIn.session, .pin = signIn.pin, .token = signIn.token});
+    }
+    sendFarewell(signIn);
+}
+
+void RequestCatalogue::resendFarewells()
+{
+    for (const SignIn &farewell : m_stores.user.farewells) {
+        const auto carries = [&farewell](const RequestRegistry::Entry &entry) {
+            return entry.request.method == u"DeleteToken" && entry.signIn.token == farewell.token;
+        };
+        if (!m_registry.findIf(carries)) {
+            sendFarewell(farewell);
+        }
+    }
+}
+
+void RequestCatalogue::sendFarewell(const SignIn &signIn)
+{
+    m_registry.apiRequest(m_registry.registerSignedBy({AUTH, "DeleteToken", {}}, signIn, Effect::EndsSignIn));
 }
 
 void RequestCatalogue::getAccountData()
@@ -166,7 +189,7 @@ void RequestCatalogue::endSignIn(Farewell farewell)
         return entry.request.origin.ofSignIn && entry.request.origin.signIn == ended;
     });
     if (farewell == Farewell::DeleteToken && !user.authToken.isEmpty() && !user.authRefreshToken.isEmpty()) {
-        deleteToken();
+        deleteToken(user.signIn());
     }
     user.clearSignIn();
     m_registry.resendWaitingForToken();
@@ -270,9 +293,9 @@ QString RequestCatalogue::send(const RequestObject &request, Signing signing, Ef
     return mUid;
 }
 
-void RequestCatalogue::sendAndWait(const RequestObject &request, Signing signing)
+void RequestCatalogue::sendAndWait(const RequestObject &request, Signing signing, Effect effect)
 {
-    showWaitBox(request.method, send(request, signing));
+    showWaitBox(request.method, send(request, signing, effect));
 }
 
 void RequestCatalogue::closeDroppedWaitBox()

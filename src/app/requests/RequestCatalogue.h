@@ -5,6 +5,7 @@
 
 class BusyFrame;
 class RequestRegistry;
+struct SignIn;
 struct AccountAddressObject;
 struct Id;
 struct ReviewObject;
@@ -28,7 +29,12 @@ public:
     void sendCodeToPhone();
     void createTokenBySession();
     void refreshToken();
-    void deleteToken();
+    /// The farewell to a token that the app lets go: of a sign-in that ends here, or one won by a new sign-in that
+    /// ended first. It is signed by that sign-in's own secrets and token, and kept among `User::farewells`, across a
+    /// restart as well, until the server has answered it.
+    void deleteToken(const SignIn &signIn);
+    /// Sends again, after a restart, the farewells that the server has not answered.
+    void resendFarewells();
 
     // The account
     void getAccountData();
@@ -85,7 +91,8 @@ private:
 
     QString send(const RequestObject &request, Signing signing, Effect effect = Effect::Other,
                  const QString &frame = {});
-    void sendAndWait(const RequestObject &request, Signing signing);
+    void sendAndWait(const RequestObject &request, Signing signing, Effect effect = Effect::Other);
+    void sendFarewell(const SignIn &signIn);
     void showWaitBox(const QString &what, const QString &mUid);
     /// Shows the wait box again for the request of this method that is still out or waits to be sent again, if
     /// there is one.

@@ -5,6 +5,7 @@
 /// that stands or the one that the sign-in screen has under way: they are signed by it however long they wait,
 /// and their answers count only while it stands.
 enum class RequestSigning { Never, IfSignedIn, Always, ByNewSignIn };
-/// A request that changes the venue's order may have done so by the time the guest stops waiting for it. One that
-/// ends its sign-in at the server goes however long it waits, though the sign-in has ended here at once.
-enum class RequestEffect { Other, ChangesOrder, EndsSignIn };
+/// A request that changes the venue's order may have done so by the time the guest stops waiting for it, and one that
+/// wins a token may have won it: both go on. One that ends its sign-in at the server goes however long it waits,
+/// though the sign-in has ended here at once.
+enum class RequestEffect { Other, ChangesOrder, WinsToken, EndsSignIn };

@@ -48,6 +48,13 @@ QString RequestRegistry::registerNewRequest(RequestObject request, Signing signi
     return add({.request = std::move(request), .signing = signing, .effect = effect, .signIn = signIn}, frame);
 }
 
+QString RequestRegistry::registerSignedBy(RequestObject request, const SignIn &signIn, Effect effect)
+{
+    request.origin.signIn = signIn.serial;
+    request.origin.ofSignIn = true;
+    return add({.request = std::move(request), .signing = Signing::Always, .effect = effect, .signIn = signIn}, {});
+}
+
 QString RequestRegistry::add(Entry entry, const QString &frame)
 {
     const QString mUid = createUniqueId();
@@ -193,7 +200,8 @@ void RequestRegistry::cancel(const QString &mUid)
 
 void RequestRegistry::cancelWait(const QString &mUid)
 {
-    if (const Entry *pending = find(mUid); !pending || pending->effect != Effect::ChangesOrder) {
+    if (const Entry *pending = find(mUid);
+        !pending || (pending->effect != Effect::ChangesOrder && pending->effect != Effect::WinsToken)) {
         cancel(mUid);
     }
 }

@@ -38,6 +38,9 @@ public:
     /// sign-in.
     QString registerNewRequest(RequestObject request, Signing signing = Signing::Never, Effect effect = Effect::Other,
                                const QString &frame = {});
+    /// Returns the new request id. The request is this sign-in's own, which has ended here or never stood, and is
+    /// signed by it as it is given, however long it waits: a farewell to its token.
+    QString registerSignedBy(RequestObject request, const SignIn &signIn, Effect effect);
     /// Sends the request, signed or not as its kind and its sign-in say, which ends its waiting. A request whose
     /// origin no longer stands is dropped instead; only one that ends its sign-in outlives it.
     void apiRequest(const QString &mUid);
@@ -67,8 +70,8 @@ public:
     void settle(const QString &mUid, const std::function<void()> &handleAnswer);
     /// No answer follows.
     void cancel(const QString &mUid);
-    /// The guest has stopped waiting. A request that changes the venue's order is not cancelled, since it may have
-    /// reached the venue: its answer is handled when it comes.
+    /// The guest has stopped waiting. A request that changes the venue's order, or wins a token, is not cancelled,
+    /// since it may have taken effect at the server: its answer is handled when it comes.
     void cancelWait(const QString &mUid);
     void cancelIf(const std::function<bool(const Entry &)> &condition);
     /// For a new start, which only held push messages outlive. Answers that are still out will arrive all the same.

@@ -50,6 +50,9 @@ public:
     QString typedNumber;
     /// Each request for a code starts a new sign-in, so that only the answer to the latest one counts.
     void startNewSignIn(const QString &clientId);
+    /// The number has been edited since the request for a code: its answers, and a token that it may still win,
+    /// sign nobody in.
+    void endNewSignIn() { m_newSignIn = {}; }
     void setNewSignInSession(const QString &session) { m_newSignIn.session = session; }
     void setNewSignInPin(const QString &pin) { m_newSignIn.pin = pin; }
     void setNewSignInName(const QString &name) { m_newSignIn.name = name; }

@@ -6,7 +6,7 @@ namespace {
 
 const QStringList &secretFields()
 {
-    static const QStringList fields{"authPin", "authSession", "authToken", "authRefreshToken"};
+    static const QStringList fields{"authPin", "authSession", "authToken", "authRefreshToken", "farewells"};
     return fields;
 }
 

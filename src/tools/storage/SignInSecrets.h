@@ -6,7 +6,8 @@
 #include <QObject>
 #include <QSet>
 
-/// Keeps the four secret fields of the guest's record out of its file and in the encrypted store.
+/// Keeps the secret fields of the guest's record, the sign-in's four and the farewells, out of its file and in the
+/// encrypted store.
 /// They are held in memory as well, so they last for the run where that store does not answer.
 class SignInSecrets : public QObject
 {

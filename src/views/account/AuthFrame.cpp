@@ -66,6 +66,10 @@ void AuthFrame::editPhone()
 void AuthFrame::signIn()
 {
     dropFocus();
+    // A code asked for another number than the one shown signs in nobody, as before any code.
+    if (m_user.newSignIn().clientId != m_phone.input()) {
+        m_user.endNewSignIn();
+    }
     m_user.setNewSignInName(m_name.input());
     m_user.setNewSignInPin(m_pin.input());
     dispatch("ROOT_AUTH", "GET_TOKEN");
@@ -117,6 +121,8 @@ void AuthFrame::dropFocus()
 void AuthFrame::onPhoneEdited()
 {
     m_lock.stop();
+    // A code asked for the number as it was signs in nobody else.
+    m_user.endNewSignIn();
     // The kept name is offered to its own number alone; a name that the guest has typed stays.
     if (!m_nameTyped) {
         m_name.setInput(m_user.nameKeptFor(m_phone.input()));
