@@ -70,10 +70,12 @@ private Q_SLOTS:
               confirmed.told, confirmed.replaced, confirmed.underWay, confirmed.closed);
         qInfo("Repeats of a refused order: %d after a change of the basket, %d of them with a line at 0",
               guest.repeatsAfterEdit(), guest.repeatsAfterEmptying());
-        qInfo().noquote() << QString("Sign-ins: %1 on the sign-in screen, %2 second codes; %3 switches of the number, "
-                                     "%4 of them while waiting for the connection, while these were on their way:")
+        qInfo().noquote() << QString("Sign-ins: %1 on the sign-in screen, %2 second codes, %3 presses of the sign-in "
+                                     "button with the code of a number edited since; %4 switches of the number, %5 of "
+                                     "them while waiting for the connection, while these were on their way:")
                                  .arg(guest.signIns())
                                  .arg(guest.secondCodes())
+                                 .arg(guest.strays())
                                  .arg(std::accumulate(guest.switches().begin(), guest.switches().end(), 0))
                                  .arg(guest.switchesOffline())
                           << guest.switches();
@@ -81,9 +83,10 @@ private Q_SLOTS:
         qInfo("Tried across sign-ins: %d orders and %d addresses that met another number's sign-in on their way, "
               "%d late farewells, %d sign-ins while a farewell was out and %d farewells answered after one, %d cancels "
               "while a payment request was out, %d requests about an order made under another sign-in than its own, "
-              "%d sign-ins with the last of several codes (%d after an older code's answer came last)",
+              "%d sign-ins with the last of several codes (%d after an older code's answer came last), %d tokens won "
+              "after their sign-in had ended",
               tried.orders, tried.addresses, tried.farewells, tried.signIns, tried.farewellAnswers, tried.cancels,
-              tried.followUps, tried.lastCodes, tried.lateCodes);
+              tried.followUps, tried.lastCodes, tried.lateCodes, tried.unclaimedTokens);
         qInfo("Answers with a code of another request's while signed in: %d", tried.borrowedCodes);
         qInfo().noquote() << "Screens reached:" << guest.screensReached().join(' ');
         qInfo().noquote() << "Screens missed:" << guest.screensMissed().join(' ');

@@ -33,6 +33,8 @@ public:
     /// The number and the session that the last code was sent for.
     QString lastSmsPhone() const { return m_lastSmsPhone; }
     QString lastSmsSession() const { return m_lastSmsSession; }
+    /// The number that this session's code was sent to, while the session is open.
+    QString phoneOf(const QString &session) const { return m_openSessions.value(session); }
     /// Whether a code was sent for this session, and the guest has not signed out of it since.
     bool isSessionOpen(const QString &session) const { return m_openSessions.contains(session); }
     /// Whether the code of this session has already won a token.

@@ -489,6 +489,7 @@ void Auditor::noteAccount()
         m_token = token;
     } else {
         m_endedToken = m_token;
+        m_letGo.insert(m_token);
     }
     const QString account = accountNow();
     if (account == m_account) {
@@ -549,7 +550,10 @@ void Auditor::noteNewRequests(const QString &answeredOrder)
         } else if (method == u"SaveAddress" && !answeredOrder.isEmpty()) {
             m_addressOrders.insert(mUid, answeredOrder);
         } else if (method == u"DeleteToken") {
-            m_farewells.insert(mUid, m_endedToken);
+            // Or the token that a sign-in won once it had ended, or one let go before the app was last closed.
+            const QString &carried = entry.signIn.token;
+            const bool kept = entry.request.origin.signIn == 0 && m_letGo.contains(carried);
+            m_farewells.insert(mUid, m_unclaimed.contains(carried) || kept ? carried : m_endedToken);
         } else if (method == u"SendCodeToPhone") {
             m_newestCodeRequest = m_seen.value(mUid);
             // A new sign-in is under way while the farewell of the last is still out.
@@ -569,6 +573,7 @@ void Auditor::noteCodeAnswer(const ApiClientEvent &event)
     if (method == u"CreateTokenBySession" && event.data.resultCode == u"cas300") {
         m_codeAnswers = 0;
         m_codesCameLate = false;
+        noteWonToken(event);
     }
     if (method != u"SendCodeToPhone" || event.data.resultCode != u"cas200") {
         return;
@@ -578,6 +583,25 @@ void Auditor::noteCodeAnswer(const ApiClientEvent &event)
     ++m_codeAnswers;
     m_codesCameLate |= place < m_newestCodeAnswered;
     m_newestCodeAnswered = std::max(m_newestCodeAnswered, place);
+}
+
+// A token that the app does not take, and that belongs to no sign-in that it holds, is nobody's: unless it goes with a
+// farewell of its own, the server keeps it live.
+void Auditor::noteWonToken(const ApiClientEvent &event)
+{
+    const QString token = event.data.data["token"].toString();
+    const User &user = m_journey.stores().user;
+    if (token.isEmpty() || token == user.authToken || token.section('.', 1, 1) == user.authSession) {
+        return;
+    }
+    m_unclaimed.insert(token);
+    ++m_tries.unclaimedTokens;
+    const auto endsIt = [&token](const RequestRegistry::Entry &entry) {
+        return entry.request.method == u"DeleteToken" && entry.signIn.token == token;
+    };
+    if (!m_journey.app().services().registry.findIf(endsIt) && m_breach.isEmpty()) {
+        m_breach = QString("The token \"%1\" that a sign-in won after it had ended is left live").arg(token);
+    }
 }
 
 // The guest holds the code of the last SMS when it has typed it beside the number that the SMS went to, and the app
@@ -592,6 +616,11 @@ void Auditor::noteCodeTry()
     });
     const AuthService &auth = m_journey.server.auth();
     AuthFrame &screen = m_journey.screens().RootAuth;
+    // A code signs in only the number that it was sent to, which is the one that the screen shows.
+    const QString codeFor = sent ? auth.phoneOf(sent->request.data["session"].toString()) : QString();
+    if (!codeFor.isEmpty() && codeFor != screen.phone()->input() && m_breach.isEmpty()) {
+        m_breach = QString("The sign-in button beside %1 sent the code of %2").arg(screen.phone()->input(), codeFor);
+    }
     const QString session = auth.lastSmsSession();
     if (!sent || registry.findMethod("SendCodeToPhone") || screen.pin()->input() != auth.lastSmsCode()
         || screen.phone()->input() != auth.lastSmsPhone() || m_heardSessions.value(session, -1) != m_newestCodeRequest

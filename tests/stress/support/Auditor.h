@@ -26,9 +26,10 @@ struct Request;
 /// it, or in none, and its address in no other, and no other account's token signs either of them; each farewell
 /// carries the token of the sign-in that it ends, and its answer ends no later one; the app shows no sign-in whose
 /// token the server has ended or never issued, and the sign-in that it holds signs with its own number, session and
-/// code; no payment request goes out for an order that the guest has cancelled, and none about an order, nor its
-/// cancellation, is signed by another sign-in than the one that sent the order; and the code of the last SMS signs in,
-/// whatever order the code answers came in.
+/// code; a code goes to sign in only beside the number that it was sent to, and a token that a sign-in wins once it
+/// has ended gets a farewell of its own; no payment request goes out for an order that the guest has cancelled, and
+/// none about an order, nor its cancellation, is signed by another sign-in than the one that sent the order; and the
+/// code of the last SMS signs in, whatever order the code answers came in.
 ///
 /// Against a server that answers a request with a code of another request's: every order is still told, and no such
 /// answer signs the guest out.
@@ -75,6 +76,7 @@ public:
         int lastCodes = 0; ///< Sign-ins with the last code after more than one code had been asked for,
         int lateCodes = 0; ///< and of those, after an older code's answer had come last.
         int borrowedCodes = 0; ///< Answers with a code of another request's that came while the guest was signed in.
+        int unclaimedTokens = 0; ///< Tokens won by a sign-in that had ended, which the app must end.
     };
     const Tries &tries() const { return m_tries; }
 
@@ -118,6 +120,7 @@ private:
     void noteBorrowedCode(const ApiClientEvent &event);
     void noteFarewellAnswer(const ApiClientEvent &event);
     void noteCodeTry();
+    void noteWonToken(const ApiClientEvent &event);
     /// An order's number as the server knows it, from an id or an external id.
     QString orderNumber(const QJsonValue &id);
     /// The sign-in whose request placed the order of this id, by its session; empty for none or an unsigned request.
@@ -157,6 +160,9 @@ private:
     /// ends: a new sign-in may have won its own token before the farewell of the one it replaces goes out.
     QString m_token;
     QString m_endedToken;
+    /// Every token that the app has let go, and those that sign-ins won once they had ended.
+    QSet<QString> m_letGo;
+    QSet<QString> m_unclaimed;
     /// Every request by the order in which it was first seen in the registry.
     QHash<QString, int> m_seen;
     /// Orders: the accounts that were signed in at each Send; those in which another number signed in on their way;

@@ -430,9 +430,11 @@ bool RandomGuest::leaveWaitBox()
     if (!waitBox.isVisible()) {
         return true;
     }
-    // Cancel on the wait box would drop anything but a change of the order, which then would not be on its way.
+    // Cancel on the wait box would drop anything but a change of the order or a try of a code, which then would not be
+    // on its way.
+    using Effect = RequestRegistry::Effect;
     const RequestRegistry::Entry *waited = m_journey.app().services().registry.find(waitBox.frameData().mUid);
-    if (!waited || waited->effect != RequestRegistry::Effect::ChangesOrder) {
+    if (!waited || (waited->effect != Effect::ChangesOrder && waited->effect != Effect::WinsToken)) {
         return false;
     }
     const QList<Target> targets = Target::allIn(*m_journey.window(), m_dice);
@@ -470,6 +472,7 @@ void RandomGuest::setOutToSignIn(const QString &number)
     m_asksForCode = true;
     m_retypes = false;
     m_hasSent = false;
+    m_strayCode.clear();
 }
 
 // A step at a time, so that answers come and the server goes away in between, and with the code that the demo server
@@ -522,6 +525,28 @@ bool RandomGuest::goOnSigningIn()
         m_retypes = false;
         return true;
     }
+    if (!m_strayCode.isEmpty()) {
+        // The code of the number as it was, beside the number as it is now; the name field enables the button.
+        if (screen.pin()->input() != m_strayCode) {
+            const Target *pin = reach("RootAuth", "pin");
+            if (!pin) {
+                return false;
+            }
+            fill(*pin, m_strayCode);
+            return true;
+        }
+        const Target *field = reach("RootAuth", screen.canSignIn() ? "send" : "name");
+        if (!field) {
+            return false;
+        }
+        tap(*field);
+        if (screen.canSignIn()) {
+            note("press the sign-in button with the code of the number as it was");
+            ++m_strays;
+            m_strayCode.clear();
+        }
+        return true;
+    }
     if (m_asksForCode) {
         const Target *getPin = reach("RootAuth", "getPin");
         if (!getPin) {
@@ -535,6 +560,15 @@ bool RandomGuest::goOnSigningIn()
 
     const RequestRegistry &registry = app.services().registry;
     if (registry.findMethod("CreateTokenBySession")) {
+        // The guest may stop waiting for the sign-in, and ask a code for another number, while the token is on its way.
+        if (screens.RootBusy.isVisible() && m_dice.chance(0.2) && leaveWaitBox()) {
+            const QString number = std::exchange(m_signingInAs, otherNumber(m_signingInAs));
+            note(QString("switch from %1 to %2 while CreateTokenBySession is on its way").arg(number, m_signingInAs));
+            ++m_switches["CreateTokenBySession"];
+            m_retypes = true;
+            m_hasSent = false;
+            return true;
+        }
         wait();
         return true;
     }
@@ -558,6 +592,12 @@ bool RandomGuest::goOnSigningIn()
         }
         fill(*pin, code);
         return true;
+    }
+    if (m_dice.chance(0.1)) {
+        m_strayCode = code;
+        m_signingInAs = otherNumber(m_signingInAs);
+        note("edit the number to " + m_signingInAs + " after its code has come");
+        return goOnSigningIn();
     }
     const Target *send = reach("RootAuth", "send");
     if (!send) {

@@ -16,7 +16,8 @@ class Trail;
 /// at a time follows an errand, such as ordering, which makes the things on its way more tempting.
 ///
 /// It signs in on the sign-in screen as the regular guest or as another number, with the code that the demo server
-/// sent last, and switches numbers while an order, a payment, a code or a farewell is on its way: most often right
+/// sent last; now and then it edits the number once that code has come, and presses the sign-in button with it all the
+/// same. It switches numbers while an order, a payment, a code, a token or a farewell is on its way: most often right
 /// after it has sent an order, as if it handed the phone to someone else, who signs in at once. Or, while the order is
 /// on its way, it goes back to the basket, changes an amount, and presses Repeat when the order is refused.
 class RandomGuest
@@ -38,6 +39,8 @@ public:
     /// The sign-ins that the guest has finished on the sign-in screen, and the codes that it has asked for again there.
     int signIns() const { return m_signIns; }
     int secondCodes() const { return m_secondCodes; }
+    /// The presses of the sign-in button with a code beside a number edited since the code was asked for.
+    int strays() const { return m_strays; }
     /// Whether the guest has set out to sign in, and has yet to finish or give up.
     bool isSigningIn() const { return !m_signingInAs.isEmpty(); }
     /// Whether the guest is switching numbers right after it has sent something, before the answer has come.
@@ -121,6 +124,8 @@ private:
     bool m_asksForCode = true;
     bool m_retypes = false;
     bool m_hasSent = false;
+    /// The code that the guest keeps after editing the number, and presses the sign-in button with; empty for none.
+    QString m_strayCode;
     QMap<QString, int> m_switches;
 
     // The Repeat under way, if `m_repeat` says so, with the minus button of the line that it is taking to 0.
@@ -134,4 +139,5 @@ private:
     int m_switchesOffline = 0;
     int m_signIns = 0;
     int m_secondCodes = 0;
+    int m_strays = 0;
 };
