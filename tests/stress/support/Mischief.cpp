@@ -122,7 +122,7 @@ Fault Mischief::chooseFault(const Request &request)
     // state that the payment page asks for after the bank's page has no wait box, so the guest may leave meanwhile.
     static const QHash<QString, double> outlived{
         {"CreateOrder", 0.3},    {"SendCodeToPhone", 0.3}, {"DeleteToken", 0.5},     {"GetAccountData", 0.3},
-        {"GetPaymentInfo", 0.1}, {"GetPaymentForm", 0.3},  {"ChangePaySystem", 0.3},
+        {"GetPaymentInfo", 0.1}, {"GetPaymentForm", 0.3},  {"ChangePaySystem", 0.3}, {"CreateTokenBySession", 0.2},
     };
     const bool fromPayment = request.name == u"GetPaymentInfo" && m_journey.screens().RootPay.isVisible();
     if (m_dice.chance(fromPayment ? 0.6 : outlived.value(request.name))) {

@@ -535,12 +535,13 @@ bool RandomGuest::goOnSigningIn()
             fill(*pin, m_strayCode);
             return true;
         }
-        const Target *field = reach("RootAuth", screen.canSignIn() ? "send" : "name");
+        const bool presses = screen.canSignIn();
+        const Target *field = reach("RootAuth", presses ? "send" : "name");
         if (!field) {
             return false;
         }
         tap(*field);
-        if (screen.canSignIn()) {
+        if (presses) {
             note("press the sign-in button with the code of the number as it was");
             ++m_strays;
             m_strayCode.clear();
@@ -593,7 +594,7 @@ bool RandomGuest::goOnSigningIn()
         fill(*pin, code);
         return true;
     }
-    if (m_dice.chance(0.1)) {
+    if (m_dice.chance(0.25)) {
         m_strayCode = code;
         m_signingInAs = otherNumber(m_signingInAs);
         note("edit the number to " + m_signingInAs + " after its code has come");
