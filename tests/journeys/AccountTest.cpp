@@ -336,6 +336,7 @@ private Q_SLOTS:
         guest.openCabinet("QUIT_FROM_CABINET");
         guest.awaitRequest("DeleteToken");
         guest.waitFor([&] { return !user.isAuthorized(); }, "the sign-out");
+        guest.awaitAnswer("DeleteToken"); // Its farewell waits in the encrypted store until then.
         QVERIFY(user.myAddresses.isEmpty() && user.myFavorites().isEmpty());
         QCOMPARE(guest.screens().RootMyAddresses.rows()->count(), 0);
         QVERIFY(guest.platform.secrets.secrets.isEmpty());
