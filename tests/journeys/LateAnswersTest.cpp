@@ -522,6 +522,7 @@ private Q_SLOTS:
         }
 
         guest.goOnline();
+        guest.awaitRequest("DeleteToken");
         guest.awaitAnswer("DeleteToken");
         QCOMPARE(guest.server.last("DeleteToken").data["token"], signedIn.authToken);
         QCOMPARE(guest.server.last("DeleteToken").resultCode, "cas500");
