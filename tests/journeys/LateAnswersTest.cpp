@@ -28,16 +28,6 @@ public:
         awaitAnswer("GetCustomerDataByPhone");
     }
 
-    /// On the sign-in screen: the number, and the code that the server sends to it.
-    void askForCode(const QString &phone, Caller caller = {})
-    {
-        fill("RootAuth/phone", phone, caller);
-        awaitEnabled("RootAuth/getPin", caller);
-        tap("RootAuth/getPin", caller);
-        see("RootMessenger/message", textOf("RootMessenger.text.pinSent"), caller);
-        tap("RootMessenger/close", caller);
-    }
-
     void signInAs(const QString &phone, Caller caller = {})
     {
         openSignIn(caller);
@@ -46,14 +36,6 @@ public:
         tap("RootAuth/send", caller);
         seeNo("RootAuth", caller);
         waitFor([this] { return stores().user.isAuthorized(); }, "the sign-in", caller);
-    }
-
-    void signOut(Caller caller = {})
-    {
-        tap("RootHeader/options", caller);
-        tap("RootSide/CABINET", caller);
-        tap("RootSide/QUIT_FROM_CABINET", caller);
-        seeNo("RootSide/CABINET", caller);
     }
 
     void sendOrder(int deliverySystem)

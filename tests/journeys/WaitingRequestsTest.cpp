@@ -61,14 +61,6 @@ void offerCash(Journey &guest)
     guest.see("RootButtonsMenu/PAY_BY_MONEY");
 }
 
-void signOut(Journey &guest)
-{
-    guest.tap("RootHeader/options");
-    guest.tap("RootSide/CABINET");
-    guest.tap("RootSide/QUIT_FROM_CABINET");
-    guest.seeNo("RootSide/CABINET");
-}
-
 /// The requests' own ids, which stay the same when a request goes to the server a second time.
 QSet<QString> idsOf(const QList<Request> &requests)
 {
@@ -460,7 +452,7 @@ private Q_SLOTS:
             guest.tap("RootBusy/cancel");
         }
         if (signsOut) {
-            signOut(guest);
+            guest.signOut();
         }
 
         guest.server.faults().release();

@@ -82,24 +82,12 @@ struct Guest : Journey {
     /// On the sign-in screen, which shows, as a number that is new to the server and is welcomed.
     void signInAs(const QString &phone, Caller caller = {})
     {
-        fill("RootAuth/phone", phone, caller);
-        awaitEnabled("RootAuth/getPin", caller);
-        tap("RootAuth/getPin", caller);
-        see("RootMessenger/message", textOf("RootMessenger.text.pinSent"), caller);
-        tap("RootMessenger/close", caller);
+        askForCode(phone, caller);
         fill("RootAuth/pin", server.auth().lastSmsCode(), caller);
         tap("RootAuth/send", caller);
         seeNo("RootAuth", caller);
         waitFor([this] { return stores().user.isAuthorized(); }, "the sign-in", caller);
         tap("RootAlert/button1", caller);
-    }
-
-    void signOut(Caller caller = {})
-    {
-        tap("RootHeader/options", caller);
-        tap("RootSide/CABINET", caller);
-        tap("RootSide/QUIT_FROM_CABINET", caller);
-        seeNo("RootSide/CABINET", caller);
     }
 };
 

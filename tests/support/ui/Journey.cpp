@@ -127,6 +127,23 @@ void Journey::openSignIn(Caller caller)
     seeNo("RootSide/CABINET", caller);
 }
 
+void Journey::askForCode(const QString &phone, Caller caller)
+{
+    fill("RootAuth/phone", phone, caller);
+    awaitEnabled("RootAuth/getPin", caller);
+    tap("RootAuth/getPin", caller);
+    see("RootMessenger/message", textOf("RootMessenger.text.pinSent"), caller);
+    tap("RootMessenger/close", caller);
+}
+
+void Journey::signOut(Caller caller)
+{
+    tap("RootHeader/options", caller);
+    tap("RootSide/CABINET", caller);
+    tap("RootSide/QUIT_FROM_CABINET", caller);
+    seeNo("RootSide/CABINET", caller);
+}
+
 int Journey::run(QObject &test, int argc, char *argv[])
 {
     // No display is needed; QT_QPA_PLATFORM=xcb lets a person watch.

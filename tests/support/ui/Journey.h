@@ -51,6 +51,10 @@ public:
     void signIn(Caller caller = {});
     /// Opens the sign-in screen from the side menu, as a guest who is not signed in.
     void openSignIn(Caller caller = {});
+    /// On the sign-in screen: the number, and the code that the server sends to it.
+    void askForCode(const QString &phone, Caller caller = {});
+    /// From the side menu, as a guest who is signed in.
+    void signOut(Caller caller = {});
 
     /// Sets up the process for a test that opens windows, and runs the test.
     static int run(QObject &test, int argc, char *argv[]);
