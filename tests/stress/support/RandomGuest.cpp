@@ -497,6 +497,14 @@ bool RandomGuest::goOnSigningIn()
         });
         return found != targets.end() ? &*found : nullptr;
     };
+    // Types into a field of the sign-in screen; false where it is out of reach.
+    const auto fillIn = [this, &reach](const QString &name, const QString &text) {
+        const Target *field = reach("RootAuth", name);
+        if (field) {
+            fill(*field, text);
+        }
+        return field != nullptr;
+    };
     if (screens.RootAlert.isVisible()) {
         const Target *yes = reach("RootAlert", "button1");
         if (screens.RootAlert.message() != u"RootAlert.text.sendSms" || !yes) {
@@ -517,23 +525,16 @@ bool RandomGuest::goOnSigningIn()
             tap(*edit);
             return true;
         }
-        const Target *phone = reach("RootAuth", "phone");
-        if (!phone) {
+        if (!fillIn("phone", m_signingInAs)) {
             return false;
         }
-        fill(*phone, m_signingInAs);
         m_retypes = false;
         return true;
     }
     if (!m_strayCode.isEmpty()) {
         // The code of the number as it was, beside the number as it is now; the name field enables the button.
         if (screen.pin()->input() != m_strayCode) {
-            const Target *pin = reach("RootAuth", "pin");
-            if (!pin) {
-                return false;
-            }
-            fill(*pin, m_strayCode);
-            return true;
+            return fillIn("pin", m_strayCode);
         }
         const bool presses = screen.canSignIn();
         const Target *field = reach("RootAuth", presses ? "send" : "name");
@@ -587,12 +588,7 @@ bool RandomGuest::goOnSigningIn()
     }
     const QString code = m_journey.server.auth().lastSmsCode();
     if (screen.pin()->input() != code) {
-        const Target *pin = reach("RootAuth", "pin");
-        if (!pin) {
-            return false;
-        }
-        fill(*pin, code);
-        return true;
+        return fillIn("pin", code);
     }
     if (m_dice.chance(0.25)) {
         m_strayCode = code;
