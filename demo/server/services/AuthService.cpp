@@ -107,6 +107,13 @@ QString AuthService::sessionOf(const QString &token) const
     return m_issuedTokens.contains(token) ? token.section('.', 1, 1) : QString();
 }
 
+QStringList AuthService::liveTokens() const
+{
+    QStringList tokens(m_liveTokens.cbegin(), m_liveTokens.cend());
+    tokens.sort();
+    return tokens;
+}
+
 bool AuthService::hasEnded(const QString &token) const
 {
     return m_endedSessions.contains(token.section('.', 1, 1));
@@ -162,6 +169,7 @@ Answer AuthService::refreshToken(const Call &call)
         return Answer::error("cas402");
     }
     m_expiredTokens.insert(call.text("token"));
+    m_liveTokens.remove(call.text("token"));
     return Answer::success("cas400", tokensOf(issue(token->phone, token->session)));
 }
 
@@ -172,8 +180,12 @@ Answer AuthService::deleteToken(const Call &call)
     if (!token) {
         return Answer::error("cas501");
     }
+    if (m_expiresFarewells && signerOf(call).standing == Standing::Expired) {
+        return Answer::error("s152");
+    }
     m_openSessions.remove(token->session);
     m_endedSessions.insert(token->session);
+    m_liveTokens.removeIf([&token](const QString &live) { return live.section('.', 1, 1) == token->session; });
     return Answer::success("cas500");
 }
 
@@ -182,6 +194,7 @@ Credentials AuthService::issue(const QString &phone, const QString &session)
     const QString endOfLife = QString::number(QDateTime::currentSecsSinceEpoch() + tokenLifeSeconds);
     const QString token = QStringList{phone, session, endOfLife, randomId()}.join('.');
     m_issuedTokens.insert(token);
+    m_liveTokens.insert(token);
     m_knownPhones.insert(phone);
     return {.session = session, .code = smsCodeOf(session), .token = token, .refreshToken = refreshTokenOf(token)};
 }

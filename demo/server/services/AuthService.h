@@ -53,6 +53,11 @@ public:
     /// Every token given out so far meets "s152" from now on.
     void expireTokens() { m_expiredTokens += m_issuedTokens; }
     void setRefusesRefresh(bool refuses) { m_refusesRefresh = refuses; }
+    /// Whether a sign-out signed with an expired token meets "s152", as it does on a server that checks every token
+    /// alike; by default it is taken.
+    void setExpiresFarewells(bool expires) { m_expiresFarewells = expires; }
+    /// The tokens of the pairs that are still live: issued, neither renewed since nor signed out of.
+    QStringList liveTokens() const;
 
 private:
     Answer sendCode(const Call &call);
@@ -71,6 +76,9 @@ private:
     QSet<QString> m_usedSessions;
     QSet<QString> m_issuedTokens;
     QSet<QString> m_expiredTokens;
+    /// Each live pair's token; a renewal replaces it, and signing out of its session ends it.
+    QSet<QString> m_liveTokens;
     QSet<QString> m_knownPhones;
     bool m_refusesRefresh = false;
+    bool m_expiresFarewells = false;
 };
