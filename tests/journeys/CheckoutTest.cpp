@@ -75,6 +75,9 @@ public:
 
     QJsonObject ordered(const QString &key) const { return server.last("CreateOrder").data[key].toObject(); }
 
+    /// No order is under way, nor waits to be sent.
+    bool sendsNothing() { return !app().services().registry.findMethod("CreateOrder"); }
+
     /// The titles of the outlined fields.
     QStringList outlined()
     {
@@ -727,6 +730,53 @@ private Q_SLOTS:
         QCOMPARE(guest.ordered("order")["discount"], 0);
         QCOMPARE(guest.ordered("order")["appPaymentAmount"], "840.00");
         QCOMPARE(guest.ordered("client")["clientPhone"], other);
+    }
+
+    void aPickUpTimeThatHasPassedIsNone_data()
+    {
+        QTest::addColumn<QTime>("now"); // When the time is chosen.
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QTime>("later"); // At the tap that sends, when the chosen time has passed.
+        QTest::addColumn<QString>("again"); // Chosen next.
+        QTest::newRow("by Send") << QTime(13, 0) << "13:00" << QTime(13, 1) << "13:01";
+    }
+
+    void aPickUpTimeThatHasPassedIsNone()
+    {
+        QFETCH(QTime, now);
+        QFETCH(QString, chosen);
+        QFETCH(QTime, later);
+        QFETCH(QString, again);
+        const bool asked = now.hour() < 10;
+        Guest guest;
+        guest.platform.clock.time.setTime(now);
+        guest.checkOut(1);
+        guest.introduce();
+        guest.tap("RootOrder/delivery:2");
+        guest.pick("point", 1);
+        guest.tap("RootOrder/time");
+        guest.tap("RootTimePicker/ok");
+        guest.see("RootOrder/time", chosen);
+        guest.tap("RootOrder/pay:1");
+        if (asked) {
+            guest.tap("RootOrder/send");
+            guest.see("RootAlert/message", guest.textOf("RootAlert.text.placeClosed"));
+        }
+
+        guest.platform.clock.time.setTime(later);
+        guest.tap(asked ? "RootAlert/button1" : "RootOrder/send");
+        guest.see("RootMessenger/message", guest.textOf("RootMessenger.text.emptyFields"));
+        QCOMPARE(guest.outlined(), QStringList{"time"});
+        QVERIFY(guest.sendsNothing());
+
+        guest.tap("RootMessenger/close");
+        guest.tap("RootOrder/time");
+        guest.tap("RootTimePicker/ok");
+        guest.see("RootOrder/time", again);
+        guest.tap("RootOrder/send");
+        guest.seeAccepted();
+        QCOMPARE(guest.ordered("deliveryService")["deliveryTime"], again);
+        QCOMPARE(guest.server.count("CreateOrder"), 1);
     }
 };
 

@@ -56,7 +56,8 @@ void OrderCommands::sendAnOrder(Keeping keeping)
 void OrderCommands::repeatOrder()
 {
     // Built anew from the basket and the entries as they are now, so it takes their checks.
-    const OrderCheck::Verdict verdict = OrderCheck::of(m_stores.basket, m_stores.user, m_stores.place).verdict();
+    const OrderCheck::Verdict verdict =
+        OrderCheck::of(m_stores.basket, m_stores.user, m_stores.place, m_stores.clock.now()).verdict();
     switch (verdict) {
     case OrderCheck::Verdict::EmptyBasket:
         m_services.prompts.toast("RootMessenger.text.emptyBasket");

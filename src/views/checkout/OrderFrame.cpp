@@ -1,5 +1,6 @@
 #include "views/checkout/OrderFrame.h"
 
+#include "interfaces/Clock.h"
 #include "tools/guest/BasketData.h"
 #include "tools/guest/Money.h"
 #include "tools/guest/User.h"
@@ -26,12 +27,13 @@ QString deliveryText(const OrderCost &cost, const QString &currency)
 } // namespace
 
 OrderFrame::OrderFrame(MainEventDispatcher &dispatcher, const PlaceData &place, const Translates &translates,
-                       const BasketData &basket, User &user)
+                       const BasketData &basket, User &user, const Clock &clock)
     : Page("RootOrder", dispatcher)
     , m_place(place)
     , m_translates(translates)
     , m_basket(basket)
     , m_user(user)
+    , m_clock(clock)
     , m_fields(place, translates, user)
     , m_deliveryRows([this](int row) { return deliveryRowAt(row); })
     , m_payRows([this](int row) { return payRowAt(row); })
@@ -210,7 +212,7 @@ void OrderFrame::send()
     m_fields.dropFocus();
     saveInputData();
 
-    const OrderCheck check = OrderCheck::of(m_basket, m_user, m_place);
+    const OrderCheck check = OrderCheck::of(m_basket, m_user, m_place, m_clock.now());
     switch (check.verdict()) {
     case OrderCheck::Verdict::EmptyBasket:
         refuse({}, "RootMessenger.text.emptyBasket");

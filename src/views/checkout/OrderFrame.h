@@ -7,6 +7,7 @@
 #include "views/checkout/OrderFields.h"
 
 class BasketData;
+class Clock;
 
 /// The checkout form. Every entry and choice goes into `User`, from which the order request is built.
 class OrderFrame : public Page
@@ -31,7 +32,7 @@ class OrderFrame : public Page
 
 public:
     OrderFrame(MainEventDispatcher &dispatcher, const PlaceData &place, const Translates &translates,
-               const BasketData &basket, User &user);
+               const BasketData &basket, User &user, const Clock &clock);
 
     OrderFields *fields() { return &m_fields; }
     RecordModel *deliveryRows() { return &m_deliveryRows; }
@@ -86,6 +87,7 @@ private:
     const Translates &m_translates;
     const BasketData &m_basket;
     User &m_user;
+    const Clock &m_clock;
     OrderFields m_fields;
     RecordModel m_deliveryRows;
     RecordModel m_payRows;
