@@ -422,6 +422,11 @@ private Q_SLOTS:
                                       << QStringList{"RootOrder/area", "RootPopup/row:1", "RootOrder/street",
                                                      "RootSearch/input=свобод", "RootSearch/row:0"}
                                       << none << QStringList{"1200 ₽", "200 ₽"} << QStringList{} << "1200" << 200.0;
+        QTest::newRow("another number's discount")
+            << soups << 0
+            << QStringList{QString("RootOrder/phone=7") + Account::regularPhone, "RootOrder/comment",
+                           "RootAlert/button1"}
+            << none << QStringList{"850 ₽", "Бесплатно"} << QStringList{} << "850" << 0.0;
         QTest::newRow("emptied basket") << soups << 0
                                         << (inBasket("borscht/minus") << "RootBasket/line:borscht/minus"
                                                                       << "RootBasket/line:kvass/minus")
