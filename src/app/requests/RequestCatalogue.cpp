@@ -196,22 +196,17 @@ void RequestCatalogue::endSignIn(Farewell farewell)
     closeDroppedWaitBox();
 }
 
-void RequestCatalogue::apiCreateOrder()
+bool RequestCatalogue::apiCreateOrder(const QJsonObject &order)
 {
-    // An order that had waited may have gone through while a question about the next one was open.
-    if (m_stores.basket.totalAmount() == 0) {
-        return;
-    }
     // A newer order replaces one that waits to be sent again.
     if (const RequestRegistry::Entry *waiting = m_registry.findMethod("CreateOrder"); waiting && !waiting->running) {
         m_registry.cancel(waiting->respond.mUid);
     }
     if (waitAgainFor("CreateOrder", "CreateOrder")) {
-        return;
+        return false;
     }
-    showWaitBox("CreateOrder",
-                send({GUEST, "CreateOrder", OrderRequest::createOrderObject(m_stores)}, Signing::IfSignedIn,
-                     Effect::ChangesOrder));
+    showWaitBox("CreateOrder", send({GUEST, "CreateOrder", order}, Signing::IfSignedIn, Effect::ChangesOrder));
+    return true;
 }
 
 void RequestCatalogue::discardOrder()

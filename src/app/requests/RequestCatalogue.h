@@ -59,8 +59,9 @@ public:
     void endSignIn(Farewell farewell);
 
     // The order and its payment
-    /// One order is under way at a time: it replaces one that waits, and gives way to one whose answer is still out.
-    void apiCreateOrder();
+    /// Sends the order data made when the guest confirmed it. One order is under way at a time: it replaces one that
+    /// waits, and gives way to one whose answer is still out, whose wait box shows again. Returns whether it went.
+    bool apiCreateOrder(const QJsonObject &order);
     /// The guest lets the order go: what is still out about its payment is dropped, and nothing more is asked. No
     /// screen offers it while a change to cash is still out or waits to be sent again, since the order's fate is that
     /// change's. Without an order held it does nothing.
