@@ -24,7 +24,8 @@ OrderAnswers::OrderAnswers(const Context &context, AnswerHandler &handler)
     handler.enter({
         {"CreateOrder", Success, {"dgs_500"}, [this](const ApiClientEvent &event) { orderCreated(event); }},
         {"CreateOrder", Error, notCreated, failed},
-        {"CreateOrder", Unusable, {}, failed},
+        {"CreateOrder", Unusable, failed},
+        {"CreateOrder", Lost, failed},
         {"GetDiscount", Success, {"dgs_700"}, discountRead},
         {"GetDiscount", Error, {"dgs_701", "dgs_702", "dgs_703", "dgs_704"}, noDiscount},
     });

@@ -45,13 +45,16 @@ PaymentAnswers::PaymentAnswers(const Context &context, AnswerHandler &handler)
     handler.enter({
         {"GetPaymentInfo", Success, {"ps_alfabank_100"}, stateGiven},
         {"GetPaymentInfo", Error, stateNotRead, bankUnavailable},
-        {"GetPaymentInfo", Unusable, {}, bankUnavailable},
+        {"GetPaymentInfo", Unusable, bankUnavailable},
+        {"GetPaymentInfo", Lost, bankUnavailable},
         {"GetPaymentForm", Success, {"ps_alfabank_600"}, urlGiven},
         {"GetPaymentForm", Error, {"ps_alfabank_601", "ps_alfabank_602", "ps_alfabank_603"}, formRefused},
-        {"GetPaymentForm", Unusable, {}, formRefused},
+        {"GetPaymentForm", Unusable, formRefused},
+        {"GetPaymentForm", Lost, formRefused},
         {"ChangePaySystem", Success, {"ps_300"}, [this](const auto &) { changedToCash(); }},
         {"ChangePaySystem", Error, {"ps_301", "ps_311", "ps_312", "ps_321", "ps_322"}, changeRefused},
-        {"ChangePaySystem", Unusable, {}, changeRefused},
+        {"ChangePaySystem", Unusable, changeRefused},
+        {"ChangePaySystem", Lost, changeRefused},
     });
 }
 
