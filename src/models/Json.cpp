@@ -84,6 +84,34 @@ bool Json::isSet(const QJsonValue &value)
         || !value.toString().isEmpty();
 }
 
+std::optional<bool> Json::yesOrNo(const QJsonValue &value)
+{
+    if (value.isBool()) {
+        return value.toBool();
+    }
+    if (value.isDouble()) {
+        return value.toDouble() != 0;
+    }
+    return value.isString() ? yesOrNo(value.toString()) : std::nullopt;
+}
+
+std::optional<bool> Json::yesOrNo(const QString &text)
+{
+    for (const bool answer : {true, false}) {
+        if (text.trimmed().compare(answer ? u"true" : u"false", Qt::CaseInsensitive) == 0) {
+            return answer;
+        }
+    }
+    bool isNumber = false;
+    const double number = text.toDouble(&isNumber);
+    return isNumber && std::isfinite(number) ? std::optional(number != 0) : std::nullopt;
+}
+
+bool Json::yes(const QJsonValue &value)
+{
+    return yesOrNo(value).value_or(false);
+}
+
 QJsonValue Json::textOrNull(const QString &text)
 {
     return text.isEmpty() ? QJsonValue() : QJsonValue(text);

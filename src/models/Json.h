@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 /// A sum of money in whole kopecks.
 using Kopecks = qint64;
 
@@ -34,8 +36,15 @@ double roubles(Kopecks sum);
 int integer(const QJsonValue &value);
 int integer(double number);
 
-/// False for null, false, 0 and "", true for every other value.
+/// Whether a value is given: false for null, false, 0 and "", true for every other value. For a yes or no, `yes`.
 bool isSet(const QJsonValue &value);
+
+/// A yes or no, in whichever form it comes: yes for true, "true" and a number other than 0 or its text, no for false,
+/// "false", 0 and "0"; nothing for any other value, such as "", null, a missing value or another text.
+std::optional<bool> yesOrNo(const QJsonValue &value);
+std::optional<bool> yesOrNo(const QString &text);
+/// Only a yes is a yes: what is neither reads as no.
+bool yes(const QJsonValue &value);
 
 /// For writing a text that the server expects as null when there is none.
 QJsonValue textOrNull(const QString &text);

@@ -155,6 +155,40 @@ private Q_SLOTS:
         QCOMPARE(guest.text("RootAuth/pin"), "");
     }
 
+    void onlyANewAccountIsWelcomed_data()
+    {
+        QTest::addColumn<QJsonValue>("isNewUser");
+        QTest::addColumn<bool>("welcomed");
+        QTest::newRow("\"false\"") << QJsonValue("false") << false;
+        QTest::newRow("\"0\"") << QJsonValue("0") << false;
+        QTest::newRow("\"\"") << QJsonValue("") << false;
+        QTest::newRow("\"true\"") << QJsonValue("true") << true;
+        QTest::newRow("1") << QJsonValue(1) << true;
+    }
+
+    void onlyANewAccountIsWelcomed()
+    {
+        QFETCH(QJsonValue, isNewUser);
+        QFETCH(bool, welcomed);
+        Guest guest;
+        guest.start();
+        guest.server.faults().once("CreateTokenBySession", Fault::rewrite([isNewUser](QJsonObject &answer) {
+                                       QJsonObject data = answer["data"].toObject();
+                                       data["isNewUser"] = isNewUser;
+                                       answer["data"] = data;
+                                   }));
+        guest.openSignIn();
+        guest.askForCode("9990000002");
+        guest.fill("RootAuth/pin", guest.server.auth().lastSmsCode());
+        guest.tap("RootAuth/send");
+        if (welcomed) {
+            guest.see("RootAlert/message", guest.textOf("RootAlert.text.auth.first"));
+        } else {
+            guest.see("RootMessenger/message", guest.textOf("RootMessenger.text.auth"));
+            QVERIFY(!guest.shows("RootAlert"));
+        }
+    }
+
     void aNameStaysWithItsNumber_data()
     {
         QTest::addColumn<QString>("phone");

@@ -471,6 +471,57 @@ private Q_SLOTS:
         QVERIFY(guest.stores().order.data.orderId.isEmpty());
     }
 
+    void aPaidOrderIsToldPaidWhateverFormItsStateTakes_data()
+    {
+        QTest::addColumn<QJsonObject>("state");
+        const auto paid = [](const QJsonValue &can) {
+            return QJsonObject{{"status", "0"}, {"can_pay", can}, {"can_cancel", can}, {"can_change_paysystem", can}};
+        };
+        QTest::newRow("no as \"0\"") << paid("0");
+        QTest::newRow("no as \"false\"") << paid("false");
+        QTest::newRow("a bank that offers to pay all the same") << paid("1");
+    }
+
+    /// The first state, right after the order, decides whether the bank's page opens.
+    void aPaidOrderIsToldPaidWhateverFormItsStateTakes()
+    {
+        QFETCH(QJsonObject, state);
+        Guest guest;
+        guest.server.faults().once("GetPaymentInfo", Fault::succeed("ps_alfabank_100", state));
+        guest.orderByCard();
+        guest.see("RootAlert/message", guest.textOf("RootAlert.text.alreadyPayed"));
+        QCOMPARE(guest.server.count("GetPaymentForm"), 0);
+        guest.tap("RootAlert/button1");
+        guest.see("RootPlace");
+        QVERIFY(!guest.screens().RootPay.isVisible());
+    }
+
+    void aDeclineOffersOnlyWhatTheBankAllows_data()
+    {
+        QTest::addColumn<QJsonObject>("state");
+        QTest::addColumn<QString>("menu");
+        const auto declined = [](const QJsonValue &pay, const QJsonValue &cancel, const QJsonValue &change) {
+            return QJsonObject{
+                {"status", "2"}, {"can_pay", pay}, {"can_cancel", cancel}, {"can_change_paysystem", change}};
+        };
+        QTest::newRow("a new try") << declined("1", "0", "false") << "repeat";
+        QTest::newRow("cash") << declined("false", "", "true") << "money";
+        QTest::newRow("cancelling") << declined(0, 1, "0") << "cancel";
+        QTest::newRow("nothing") << declined("0", "false", "0") << "close";
+    }
+
+    void aDeclineOffersOnlyWhatTheBankAllows()
+    {
+        QFETCH(QJsonObject, state);
+        QFETCH(QString, menu);
+        Guest guest;
+        guest.orderByCard();
+        guest.seeBankForm();
+        guest.server.faults().once("GetPaymentInfo", Fault::succeed("ps_alfabank_100", state));
+        guest.pressInBank(BankSite::declineButton);
+        QCOMPARE(guest.resultMenu("RootButtonsMenu.text.couldntPay"), menu);
+    }
+
     void whatFollowsAnOrderIsSignedByTheSignInThatSentIt_data()
     {
         QTest::addColumn<QString>("path");

@@ -64,10 +64,11 @@ void PaymentAnswers::stateRead(const PaymentInfoObject &state)
         bankUnavailable();
     } else if (m_screens.RootPay.isVisible()) {
         showResult(state);
+    } else if (state.status == PaymentInfoObject::Paid) {
+        // Whatever else the state says: a paid order is not offered to the bank again.
+        m_services.prompts.tell({.title = "RootAlert.title.order", .message = "RootAlert.text.alreadyPayed"}, "PAY_OK");
     } else if (state.can_pay) {
         m_services.requests.getPaymentForm();
-    } else if (state.status == PaymentInfoObject::Paid) {
-        m_services.prompts.tell({.title = "RootAlert.title.order", .message = "RootAlert.text.alreadyPayed"}, "PAY_OK");
     } else if (state.status == 1 || state.status == 2) {
         m_screens.RootButtonsMenu.setFrameData({
             .title = "RootButtonsMenu.title.order",

@@ -98,7 +98,7 @@ void SignInAnswers::tokenCreated(const ApiClientEvent &event)
     m_services.saved.saveUser();
     user.setAuthorized(true);
     VisualManager::hideInterfaceList({&m_screens.RootAuth, &m_screens.RootBusy});
-    if (Json::isSet(payload["isNewUser"])) {
+    if (Json::yes(payload["isNewUser"])) {
         m_services.prompts.tell(
             {.closing = true, .title = "RootAlert.title.auth", .message = "RootAlert.text.auth.first"});
         m_screens.showAlertImage(true);
