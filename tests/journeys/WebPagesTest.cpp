@@ -471,6 +471,51 @@ private Q_SLOTS:
         QVERIFY(guest.stores().order.data.orderId.isEmpty());
     }
 
+    void aPlacedOrderKeepsAWayOnWhenItsWaitIsCancelled_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<bool>("newTryLost");
+        QTest::newRow("its state") << "GetPaymentInfo" << false;
+        QTest::newRow("its form") << "GetPaymentForm" << false;
+        QTest::newRow("its state, then a new try that is lost") << "GetPaymentInfo" << true;
+    }
+
+    /// Right after the order, before the bank's page has come up.
+    void aPlacedOrderKeepsAWayOnWhenItsWaitIsCancelled()
+    {
+        QFETCH(QString, method);
+        QFETCH(bool, newTryLost);
+        Guest guest;
+        guest.server.faults().once(method, Fault::hold());
+        guest.orderByCard();
+        guest.awaitRequest(method);
+        guest.see("RootBusy/message", guest.textOf("RootBusy.label.text." + method));
+        guest.tap("RootBusy/cancel");
+        QCOMPARE(guest.resultMenu("RootPay.text.payFailed"), "repeat money cancel");
+        guest.screenshot("pay-wait-cancelled");
+
+        // The question was dropped, so its late answer changes nothing.
+        guest.server.faults().release();
+        guest.app().services().requests.saveUserToken(); // Its answer comes after the held one.
+        guest.awaitAnswer("saveUserToken");
+        QCOMPARE(guest.resultMenu("RootPay.text.payFailed"), "repeat money cancel");
+        QCOMPARE(guest.server.count("GetPaymentForm"), method == u"GetPaymentForm" ? 1 : 0);
+        QVERIFY(guest.stores().order.isHeld());
+
+        if (newTryLost) {
+            guest.server.faults().once("GetPaymentForm", Fault::drop());
+            guest.tap("RootPay/repeat");
+            guest.awaitRequest("GetPaymentForm");
+            guest.awaitAnswer("GetPaymentForm");
+            QCOMPARE(guest.resultMenu("RootPay.text.payFailed"), "repeat money cancel");
+        }
+        guest.tap("RootPay/repeat");
+        guest.seeBankForm();
+        guest.pressInBank(BankSite::payButton);
+        QCOMPARE(guest.resultMenu("RootPay.text.orderSent"), "close");
+        QCOMPARE(guest.order().payment, Order::Payment::Paid);
+    }
+
     void aPaidOrderIsToldPaidWhateverFormItsStateTakes_data()
     {
         QTest::addColumn<QJsonObject>("state");
