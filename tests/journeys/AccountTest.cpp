@@ -407,6 +407,70 @@ private Q_SLOTS:
         QCOMPARE(guest.screens().RootMyOrders.rows()->count(), 15);
     }
 
+    void aListThatIsNotReadIsNotToldEmpty_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<bool>("offline");
+        const QList<std::array<const char *, 3>> lists{{"RootMyOrders", "GetOrders", "cus301"},
+                                                       {"RootMyAddresses", "GetAddresses", "cus801"}};
+        for (const auto &[page, method, refusal] : lists) {
+            const QString name(page);
+            QTest::newRow(qUtf8Printable(name + ", refused")) << name << method << Fault::refuse(refusal) << false;
+            QTest::newRow(qUtf8Printable(name + ", garbled")) << name << method << Fault::garble() << false;
+            QTest::newRow(qUtf8Printable(name + ", lost")) << name << method << Fault::drop() << false;
+            QTest::newRow(qUtf8Printable(name + ", offline")) << name << method << Fault() << true;
+        }
+    }
+
+    void aListThatIsNotReadIsNotToldEmpty()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, method);
+        QFETCH(Fault, fault);
+        QFETCH(bool, offline);
+        Guest guest;
+        guest.start();
+        guest.signIn();
+        guest.server.faults().once(method, fault);
+        if (offline) {
+            guest.goOffline();
+            guest.tap("RootMessenger/close");
+        }
+        guest.openCabinet(page == u"RootMyOrders" ? "SHOW_MY_ORDERS" : "SHOW_MY_ADDRESSES");
+        const QString notice =
+            offline ? "RootIndicator.label.title.autoContinueAfterConnect" : "RootMessenger.text.errorTryLater";
+        guest.see(page + "/empty", guest.textOf(notice));
+        guest.screenshot(page + (offline ? "-offline" : "-failed"));
+
+        // Opened again, or once the connection is back, it shows what the account holds.
+        if (offline) {
+            guest.goOnline();
+        } else {
+            guest.back();
+            guest.openCabinet(page == u"RootMyOrders" ? "SHOW_MY_ORDERS" : "SHOW_MY_ADDRESSES");
+        }
+        guest.awaitAnswer(method);
+        const QString shown = page == u"RootMyOrders" ? "RootMyOrders/order:0" : "RootMyAddresses/empty";
+        guest.see(shown, page == u"RootMyOrders" ? "#5000" : guest.textOf("RootMyAddresses.label.text.empty"));
+    }
+
+    void aLaterPageOfTheHistoryThatIsNotReadLeavesTheOrdersShown()
+    {
+        Guest guest;
+        guest.start();
+        guest.signIn();
+        guest.openCabinet("SHOW_MY_ORDERS");
+        guest.see("RootMyOrders/order:0", "#5000");
+        guest.server.faults().once("GetOrders", Fault::refuse("cus301"));
+        guest.screens().RootMyOrders.load();
+        guest.see("RootMessenger/message", guest.textOf("RootMessenger.text.errorTryLater"));
+        QCOMPARE(guest.screens().RootMyOrders.rows()->count(), 15);
+        QVERIFY(!guest.shows("RootMyOrders/empty"));
+        guest.see("RootMyOrders/load");
+    }
+
     void aLateLoadLeavesTheHistoryWhole()
     {
         Guest guest;
