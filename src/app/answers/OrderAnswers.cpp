@@ -40,13 +40,12 @@ void OrderAnswers::orderCreated(const ApiClientEvent &event)
     }
     m_stores.order.take(CreatedOrderObject::fromJson(event.data.data["item"].toObject()), event.request.origin.signIn);
 
-    if (sent["paySystem"]["id"] != PaySystemObject::Card) {
+    // Without its number, a card order can be neither paid here nor changed nor cancelled: it is placed, as a cash
+    // order is, and the venue takes it on from there.
+    if (sent["paySystem"]["id"] != PaySystemObject::Card || m_stores.order.data.orderId.isEmpty()) {
         m_stores.user.shortChange.clear();
         m_services.prompts.tell({.title = "RootAlert.title.order", .message = acceptedMessage()}, "PAY_OK");
         m_stores.order.clear();
-    } else if (m_stores.order.data.orderId.isEmpty()) {
-        // The order is placed, but without its number there is nothing to ask the bank about.
-        m_handler.giveUp({.request = {.method = "GetPaymentInfo"}});
     } else {
         VisualManager::hideElement(m_screens.RootAlert);
         m_services.requests.getPaymentInfo();
