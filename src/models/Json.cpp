@@ -41,8 +41,7 @@ double Json::number(const QString &text)
 
 Kopecks Json::kopecks(double roubles)
 {
-    // Far above any real sum, and low enough to be multiplied by a count.
-    constexpr double limit = 1e10;
+    constexpr double limit = double(MAX_PRICE) / 100;
     if (std::isnan(roubles)) {
         return 0;
     }
@@ -76,6 +75,16 @@ int Json::integer(const QJsonValue &value)
 int Json::integer(double number)
 {
     return std::abs(number) <= std::numeric_limits<int>::max() ? static_cast<int>(number) : 0;
+}
+
+int Json::count(const QJsonValue &value)
+{
+    return count(number(value));
+}
+
+int Json::count(double number)
+{
+    return integer(std::clamp(number, 0.0, double(MAX_COUNT)));
 }
 
 bool Json::isSet(const QJsonValue &value)

@@ -33,7 +33,7 @@ HistoryProductObject HistoryProductObject::fromJson(const QJsonObject &json)
     const QJsonValue properties = json["properties"];
     return {
         .productId = Json::text(json["productId"]),
-        .amount = Json::integer(json["amount"]),
+        .amount = Json::count(json["amount"]),
         .price = Json::kopecks(json["price"]),
         .hasModifiers = !json["modifiers"].toArray().isEmpty(),
         .externalId = Json::text(properties["externalId"]),

@@ -1,4 +1,5 @@
 #include "models/Address.h"
+#include "models/Basket.h"
 #include "models/Orders.h"
 #include "models/UserSaveObject.h"
 
@@ -101,6 +102,19 @@ private Q_SLOTS:
         QCOMPARE(info.can_pay, yes);
         QCOMPARE(info.can_cancel, yes);
         QCOMPARE(info.can_change_paysystem, yes);
+    }
+
+    void aCountIsHeldToItsBound()
+    {
+        const std::pair<QJsonValue, int> cases[] = {
+            {3, 3}, {"2.5", 2}, {-4, 0}, {1e9, Json::MAX_COUNT}, {"1e300", Json::MAX_COUNT}, {"many", 0},
+        };
+        for (const auto &[amount, units] : cases) {
+            const QJsonObject json{{"amount", amount}};
+            QCOMPARE(OrderProductObject::fromJson(json).amount, units);
+            QCOMPARE(ModifierEntryObject::fromJson(json).amount, units);
+            QCOMPARE(HistoryProductObject::fromJson(json).amount, units);
+        }
     }
 
     void pastOrder()

@@ -110,6 +110,16 @@ private Q_SLOTS:
         QTEST(place.enableFloor(), "offUnlessYes");
     }
 
+    void aCountIsHeldToItsBound()
+    {
+        const LoadedVenue venue(R"({"modules": {"C": {"elements": {"d": {}}}}, "modifier": {"d": [
+            {"id": "root", "minAmount": -3, "maxAmount": 1e12, "children": [{"id": "d", "maxAmount": "1e300"}]}]}})");
+        const ModifierBranchObject &branch = venue.place.getModifiers("d")->first();
+        QCOMPARE(branch.minAmount, 0);
+        QCOMPARE(branch.maxAmount, Json::MAX_COUNT);
+        QCOMPARE(branch.children.first().maxAmount, Json::MAX_COUNT);
+    }
+
     void directories()
     {
         QCOMPARE(m_place.getCityIdByName("Тверь"), "1");
