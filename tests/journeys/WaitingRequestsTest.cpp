@@ -521,29 +521,43 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("method");
         QTest::addColumn<Fault>("fault");
-        QTest::newRow("order without its number") << "CreateOrder" << Fault::succeed("dgs_500");
-        QTest::newRow("state without a status") << "GetPaymentInfo" << Fault::succeed("ps_alfabank_100");
-        QTest::newRow("success code in an error") << "GetPaymentInfo" << Fault::refuse("ps_alfabank_100");
-        QTest::newRow("garbled state") << "GetPaymentInfo" << Fault::garble();
-        QTest::newRow("garbled form") << "GetPaymentForm" << Fault::garble();
-        QTest::newRow("no form") << "GetPaymentForm" << Fault::succeed("ps_alfabank_600");
+        QTest::addColumn<QString>("told"); // The box that says it, and its text.
+        const QString bankOff = "RootButtonsMenu/message RootButtonsMenu.text.alfaOff";
+        // A placed order that has no number to ask about or to change by.
+        QTest::newRow("order without its number")
+            << "CreateOrder" << Fault::succeed("dgs_500") << "RootAlert/message RootAlert.text.orderSent";
+        QTest::newRow("state without a status") << "GetPaymentInfo" << Fault::succeed("ps_alfabank_100") << bankOff;
+        QTest::newRow("success code in an error") << "GetPaymentInfo" << Fault::refuse("ps_alfabank_100") << bankOff;
+        QTest::newRow("garbled state") << "GetPaymentInfo" << Fault::garble() << bankOff;
+        QTest::newRow("garbled form") << "GetPaymentForm" << Fault::garble() << bankOff;
+        QTest::newRow("no form") << "GetPaymentForm" << Fault::succeed("ps_alfabank_600") << bankOff;
         QTest::newRow("form is a local file")
-            << "GetPaymentForm" << Fault::succeed("ps_alfabank_600", {{"formUrl", "file:///etc/hostname"}});
+            << "GetPaymentForm" << Fault::succeed("ps_alfabank_600", {{"formUrl", "file:///etc/hostname"}}) << bankOff;
     }
 
     void anAbsurdPaymentAnswerOffersTheNextSteps()
     {
         QFETCH(QString, method);
         QFETCH(Fault, fault);
+        QFETCH(QString, told);
+        const QString box = told.section(' ', 0, 0);
         Journey guest;
         startOnline(guest);
         guest.server.faults().once(method, fault);
         guest.putInBasket("borscht");
         sendOrder(guest, PaySystemObject::Card);
-        guest.see("RootButtonsMenu/message", guest.textOf("RootButtonsMenu.text.alfaOff"));
+        guest.see(box, guest.textOf(told.section(' ', 1)));
         QVERIFY(!guest.screens().RootPay.isVisible());
-        QVERIFY(!guest.shows("RootAlert"));
+        QVERIFY(!guest.shows(box.startsWith("RootAlert") ? "RootButtonsMenu" : "RootAlert"));
         QVERIFY(!guest.shows("RootBusy"));
+
+        if (box.startsWith("RootAlert")) {
+            // Closing is all that it offers, and the order is no longer held for a step that needs its number.
+            QVERIFY(!guest.shows("RootAlert/button2"));
+            guest.tap("RootAlert/button1");
+            guest.see("RootPlace");
+            QVERIFY(!guest.stores().order.isHeld());
+        }
     }
 
     void aCodeActsOnlyAsTheAnswerOfItsOwnRequest_data()

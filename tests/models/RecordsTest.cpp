@@ -1,4 +1,5 @@
 #include "models/Address.h"
+#include "models/Basket.h"
 #include "models/Orders.h"
 #include "models/UserSaveObject.h"
 
@@ -76,6 +77,44 @@ private Q_SLOTS:
         QFETCH(QByteArray, status);
         const auto info = PaymentInfoObject::fromJson(json(R"({"status": )" + status + "}"));
         QTEST(info.status == PaymentInfoObject::Paid, "paid");
+    }
+
+    void aYesOrNoReadsAsWhatItSays_data()
+    {
+        QTest::addColumn<QByteArray>("form"); // Empty for a field left out.
+        QTest::addColumn<bool>("yes");
+        for (const char *form : {"true", R"("true")", R"(" True ")", "1", R"("1")", "2", "-1", R"("0.5")"}) {
+            QTest::newRow(form) << QByteArray(form) << true;
+        }
+        for (const char *form : {"false", R"("false")", R"("FALSE")", "0", R"("0")", "0.0", R"("0.0")", R"("")", "null",
+                                 "", R"("yes")", R"("nan")", "[1]", R"({"a": 1})"}) {
+            QTest::newRow(*form ? form : "left out") << QByteArray(form) << false;
+        }
+    }
+
+    void aYesOrNoReadsAsWhatItSays()
+    {
+        QFETCH(QByteArray, form);
+        QFETCH(bool, yes);
+        const QByteArray fields = R"({"can_pay": F, "can_cancel": F, "can_change_paysystem": F})";
+        const QJsonObject state = json(form.isEmpty() ? "{}" : QByteArray(fields).replace("F", form));
+        const auto info = PaymentInfoObject::fromJson(state);
+        QCOMPARE(info.can_pay, yes);
+        QCOMPARE(info.can_cancel, yes);
+        QCOMPARE(info.can_change_paysystem, yes);
+    }
+
+    void aCountIsHeldToItsBound()
+    {
+        const std::pair<QJsonValue, int> cases[] = {
+            {3, 3}, {"2.5", 2}, {-4, 0}, {1e9, Json::MAX_COUNT}, {"1e300", Json::MAX_COUNT}, {"many", 0},
+        };
+        for (const auto &[amount, units] : cases) {
+            const QJsonObject json{{"amount", amount}};
+            QCOMPARE(OrderProductObject::fromJson(json).amount, units);
+            QCOMPARE(ModifierEntryObject::fromJson(json).amount, units);
+            QCOMPARE(HistoryProductObject::fromJson(json).amount, units);
+        }
     }
 
     void pastOrder()

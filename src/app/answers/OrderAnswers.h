@@ -17,6 +17,4 @@ private:
     /// True when the answer is news, and for the order's number. One that is not news changes nothing.
     bool takeServerDiscount(const RequestObject &request, int percent);
     void announceDiscount();
-
-    const AnswerHandler &m_handler;
 };

@@ -16,6 +16,9 @@ SignInAnswers::SignInAnswers(const Context &context, AnswerHandler &handler)
     const auto refusedWith = [this](const QString &toast) {
         return [this, toast](const ApiClientEvent &event) { tellRefusal(event, toast); };
     };
+    const auto farewellAnswered = [this](const ApiClientEvent &event) { this->farewellAnswered(event); };
+    const auto notRefreshed = [this](const auto &) { dropWaitingRequests(); };
+    constexpr auto outlived = AnswerHandler::outlived;
 
     using enum AnswerHandler::Outcome;
     handler.enter({
@@ -29,13 +32,16 @@ SignInAnswers::SignInAnswers(const Context &context, AnswerHandler &handler)
         {"DeleteToken", Success, {"cas500"}, unconfirmed},
         {"DeleteToken", Error, {"cas501"}, unconfirmed},
         // Only what a request of an ended sign-in leaves to end: a token that it has won, and its farewell kept.
-        {"CreateTokenBySession", Outlived, {}, [this](const ApiClientEvent &event) { tokenOutlived(event); }},
-        {"DeleteToken", Outlived, {}, [this](const ApiClientEvent &event) { farewellAnswered(event); }},
+        {"CreateTokenBySession", outlived(Success), {"cas300"}, [this](const auto &event) { tokenOutlived(event); }},
+        {"DeleteToken", outlived(Success), {"cas500"}, farewellAnswered},
+        // The token that has expired is forgotten with it.
+        {"DeleteToken", outlived(Error), {"cas501", "s152"}, farewellAnswered},
 
         {AnswerHandler::everyRequest, Error, {"s152"}, [this](const ApiClientEvent &event) { tokenExpired(event); }},
         {"RefreshToken", Success, {"cas400"}, [this](const ApiClientEvent &event) { tokenRefreshed(event.data.data); }},
         {"RefreshToken", Error, {"cas401", "cas402", "cas403"}, [this](const auto &) { refreshRefused(); }},
-        {"RefreshToken", Unusable, {}, [this](const auto &) { dropWaitingRequests(); }},
+        {"RefreshToken", Unusable, notRefreshed},
+        {"RefreshToken", Lost, notRefreshed},
     });
 
     // The arrow belongs to the box that welcomes a new guest, however that box is closed.
@@ -92,7 +98,7 @@ void SignInAnswers::tokenCreated(const ApiClientEvent &event)
     m_services.saved.saveUser();
     user.setAuthorized(true);
     VisualManager::hideInterfaceList({&m_screens.RootAuth, &m_screens.RootBusy});
-    if (Json::isSet(payload["isNewUser"])) {
+    if (Json::yes(payload["isNewUser"])) {
         m_services.prompts.tell(
             {.closing = true, .title = "RootAlert.title.auth", .message = "RootAlert.text.auth.first"});
         m_screens.showAlertImage(true);
@@ -109,8 +115,7 @@ void SignInAnswers::tokenOutlived(const ApiClientEvent &event)
 {
     const QString token = Json::text(event.data.data["token"]);
     const RequestRegistry::Entry *asked = m_services.registry.find(event.mUid);
-    if (event.type != ApiClientEvent::API_REQUEST_SUCCESS || event.data.resultCode != u"cas300" || token.isEmpty()
-        || !asked) {
+    if (token.isEmpty() || !asked) {
         return;
     }
     // Its sign-in ended before the token came, so nobody takes it; and nobody else would end it at the server.
@@ -122,10 +127,6 @@ void SignInAnswers::tokenOutlived(const ApiClientEvent &event)
 
 void SignInAnswers::farewellAnswered(const ApiClientEvent &event)
 {
-    // Whatever the server says, it has heard it: a lost answer leaves the farewell for the next start.
-    if (event.type != ApiClientEvent::API_REQUEST_SUCCESS && event.type != ApiClientEvent::API_REQUEST_ERROR) {
-        return;
-    }
     const RequestRegistry::Entry *farewell = m_services.registry.find(event.mUid);
     const QString token = farewell ? farewell->signIn.token : QString();
     if (m_stores.user.farewells.removeIf([&token](const SignIn &kept) { return kept.token == token; }) > 0) {

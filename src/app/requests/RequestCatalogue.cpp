@@ -17,6 +17,53 @@ constexpr auto PAYMENT = "PaymentService";
 constexpr auto BANK = "AlfaBankService";
 constexpr auto PUSH = "PushMessageService";
 
+struct Method {
+    const char *service;
+    const char *name;
+};
+/// Every request that the catalogue makes, each by its method, with the service that has it.
+constexpr std::array METHODS{
+    Method{GUEST, "GetObject"},
+    Method{GUEST, "GetDiscount"},
+    Method{GUEST, "CreateOrder"},
+    Method{AUTH, "SendCodeToPhone"},
+    Method{AUTH, "CreateTokenBySession"},
+    Method{AUTH, "RefreshToken"},
+    Method{AUTH, "DeleteToken"},
+    Method{ACCOUNT, "GetAccountData"},
+    Method{ACCOUNT, "SetName"},
+    Method{ACCOUNT, "GetFavorites"},
+    Method{ACCOUNT, "UpdateFavoriteItem"},
+    Method{ACCOUNT, "GetOrders"},
+    Method{ACCOUNT, "GetOrderById"},
+    Method{ACCOUNT, "GetAddresses"},
+    Method{ACCOUNT, "SaveAddress"},
+    Method{ACCOUNT, "DeleteAddress"},
+    Method{LOYALTY, "GetCustomerDataByPhone"},
+    Method{ORDERS, "DiscardOrder"},
+    Method{ORDERS, "SendOrderReview"},
+    Method{PAYMENT, "ChangePaySystem"},
+    Method{BANK, "GetPaymentInfo"},
+    Method{BANK, "GetPaymentForm"},
+    Method{PUSH, "saveUserToken"},
+    Method{PUSH, "getPushMessageData"},
+};
+
+const Method *methodOf(QAnyStringView name)
+{
+    const auto found = std::ranges::find_if(
+        METHODS, [name](const Method &method) { return QAnyStringView::equal(name, QLatin1StringView(method.name)); });
+    return found != METHODS.end() ? &*found : nullptr;
+}
+
+/// A request of a method of the table, which names its service.
+RequestObject request(const char *method, const QJsonObject &data, const RequestOrigin &origin = {})
+{
+    const Method *known = methodOf(QLatin1StringView(method));
+    Q_ASSERT(known);
+    return {known ? known->service : QString(), method, data, origin};
+}
+
 /// Undefined, which leaves the field out, when there is no id.
 QJsonValue idField(const Id &id)
 {
@@ -24,6 +71,11 @@ QJsonValue idField(const Id &id)
 }
 
 } // namespace
+
+bool RequestCatalogue::sends(const QString &method)
+{
+    return methodOf(method) != nullptr;
+}
 
 RequestCatalogue::RequestCatalogue(Stores &stores, RequestRegistry &registry, BusyFrame &waitBox)
     : m_stores(stores)
@@ -47,7 +99,7 @@ void RequestCatalogue::getObject()
         {"Apptype", settings.appId},
         {"appVersion", settings.appVersion},
     };
-    send({GUEST, "GetObject", data}, Signing::Never, Effect::Other, "RootIndicator");
+    send(request("GetObject", data), Signing::Never, Effect::Other, "RootIndicator");
 }
 
 void RequestCatalogue::getDiscount()
@@ -65,25 +117,25 @@ void RequestCatalogue::getDiscount()
         {"deviceId", m_stores.device.id()},
         {"phone", m_stores.user.phone},
     };
-    send({GUEST, "GetDiscount", data}, Signing::Never, Effect::Other, "RootPlace");
+    send(request("GetDiscount", data), Signing::Never, Effect::Other, "RootPlace");
 }
 
 void RequestCatalogue::sendCodeToPhone()
 {
     const QJsonObject data{{"account", m_stores.settings.PLACE_ID},
                            {"phone", "+7" + m_stores.user.newSignIn().clientId}};
-    send({AUTH, "SendCodeToPhone", data}, Signing::ByNewSignIn);
+    send(request("SendCodeToPhone", data), Signing::ByNewSignIn);
 }
 
 void RequestCatalogue::createTokenBySession()
 {
-    sendAndWait({AUTH, "CreateTokenBySession", {{"session", m_stores.user.newSignIn().session}}}, Signing::ByNewSignIn,
+    sendAndWait(request("CreateTokenBySession", {{"session", m_stores.user.newSignIn().session}}), Signing::ByNewSignIn,
                 Effect::WinsToken);
 }
 
 void RequestCatalogue::refreshToken()
 {
-    send({AUTH, "RefreshToken", {{"refreshToken", m_stores.user.authRefreshToken}}}, Signing::Always);
+    send(request("RefreshToken", {{"refreshToken", m_stores.user.authRefreshToken}}), Signing::Always);
 }
 
 void RequestCatalogue::deleteToken(const SignIn &signIn)
@@ -110,29 +162,29 @@ void RequestCatalogue::resendFarewells()
 
 void RequestCatalogue::sendFarewell(const SignIn &signIn)
 {
-    m_registry.apiRequest(m_registry.registerSignedBy({AUTH, "DeleteToken", {}}, signIn, Effect::EndsSignIn));
+    m_registry.apiRequest(m_registry.registerSignedBy(request("DeleteToken", {}), signIn, Effect::EndsSignIn));
 }
 
 void RequestCatalogue::getAccountData()
 {
-    send({ACCOUNT, "GetAccountData", {}}, Signing::Always, Effect::Other, "RootPlace");
+    send(request("GetAccountData", {}), Signing::Always, Effect::Other, "RootPlace");
 }
 
 void RequestCatalogue::getCustomerDataByPhone()
 {
     const QJsonObject data{{"accountId", m_stores.settings.PLACE_ID}, {"clientPhone", m_stores.user.clientId}};
-    send({LOYALTY, "GetCustomerDataByPhone", data}, Signing::Always);
+    send(request("GetCustomerDataByPhone", data), Signing::Always);
 }
 
 void RequestCatalogue::setName()
 {
-    send({ACCOUNT, "SetName", {{"name", m_stores.user.clientName}}}, Signing::Always);
+    send(request("SetName", {{"name", m_stores.user.clientName}}), Signing::Always);
 }
 
 void RequestCatalogue::getFavorites(WaitBox waitBox)
 {
     const QJsonObject data{{"syncSystem", Json::textOrNull(m_stores.place.syncSystem())}};
-    const QString mUid = send({ACCOUNT, "GetFavorites", data}, Signing::Always);
+    const QString mUid = send(request("GetFavorites", data), Signing::Always);
     if (waitBox == WaitBox::Shown) {
         showWaitBox("GetFavorites", mUid);
     }
@@ -146,25 +198,25 @@ void RequestCatalogue::updateFavoriteItem(const Id &item, bool enabled)
         {"enabled", enabled},
         {"accountId", m_stores.settings.PLACE_ID},
     };
-    send({ACCOUNT, "UpdateFavoriteItem", data}, Signing::Always);
+    send(request("UpdateFavoriteItem", data), Signing::Always);
 }
 
 void RequestCatalogue::getOrders(int offset)
 {
     const QJsonObject data{{"offset", offset}, {"amount", Settings::ORDERS_AMOUNT_PER_REQUEST}};
-    sendAndWait({ACCOUNT, "GetOrders", data}, Signing::Always);
+    sendAndWait(request("GetOrders", data), Signing::Always);
 }
 
 void RequestCatalogue::getOrderById(const Id &order)
 {
     // Signed only while signed in, it is the account's all the same: it goes, and its answer counts, only while the
     // sign-in stands.
-    sendAndWait({ACCOUNT, "GetOrderById", {{"order", order.toJson()}}, {.ofSignIn = true}}, Signing::IfSignedIn);
+    sendAndWait(request("GetOrderById", {{"order", order.toJson()}}, {.ofSignIn = true}), Signing::IfSignedIn);
 }
 
 void RequestCatalogue::getAddresses()
 {
-    sendAndWait({ACCOUNT, "GetAddresses", {}}, Signing::Always);
+    sendAndWait(request("GetAddresses", {}), Signing::Always);
 }
 
 void RequestCatalogue::saveAddress(const RequestObject &order)
@@ -174,12 +226,12 @@ void RequestCatalogue::saveAddress(const RequestObject &order)
     if (order.origin.signIn != m_stores.user.signIn().serial) {
         return;
     }
-    send({ACCOUNT, "SaveAddress", {{"address", OrderRequest::addressToSave(order.data)}}}, Signing::Always);
+    send(request("SaveAddress", {{"address", OrderRequest::addressToSave(order.data)}}), Signing::Always);
 }
 
 void RequestCatalogue::deleteAddress(const AccountAddressObject &address)
 {
-    sendAndWait({ACCOUNT, "DeleteAddress", {{"address", address.addressValue}}}, Signing::Always);
+    sendAndWait(request("DeleteAddress", {{"address", address.addressValue}}), Signing::Always);
 }
 
 void RequestCatalogue::endSignIn(Farewell farewell)
@@ -205,7 +257,7 @@ bool RequestCatalogue::apiCreateOrder(const QJsonObject &order)
     if (waitAgainFor("CreateOrder", "CreateOrder")) {
         return false;
     }
-    showWaitBox("CreateOrder", send({GUEST, "CreateOrder", order}, Signing::IfSignedIn, Effect::ChangesOrder));
+    showWaitBox("CreateOrder", send(request("CreateOrder", order), Signing::IfSignedIn, Effect::ChangesOrder));
     return true;
 }
 
@@ -217,7 +269,7 @@ void RequestCatalogue::discardOrder()
     }
     QJsonObject data;
     data.insert("orderId", idField(m_stores.order.data.orderId));
-    send({ORDERS, "DiscardOrder", data, {.followsOrder = true}}, Signing::IfSignedIn);
+    send(request("DiscardOrder", data, {.followsOrder = true}), Signing::IfSignedIn);
     m_registry.cancelIf([order = m_stores.order.serial()](const RequestRegistry::Entry &entry) {
         return entry.request.origin.order == order;
     });
@@ -234,7 +286,7 @@ void RequestCatalogue::changePaySystem()
     data["paySystemId"] = PaySystemObject::Cash;
     data["phone"] = m_stores.user.phone;
     showWaitBox("PaySystemChange",
-                send(aboutOrder(PAYMENT, "ChangePaySystem", data), Signing::IfSignedIn, Effect::ChangesOrder));
+                send(aboutOrder("ChangePaySystem", data), Signing::IfSignedIn, Effect::ChangesOrder));
 }
 
 bool RequestCatalogue::showChangeUnderWay()
@@ -245,7 +297,7 @@ bool RequestCatalogue::showChangeUnderWay()
 void RequestCatalogue::getPaymentInfo()
 {
     if (m_stores.order.isHeld()) {
-        sendAndWait(aboutOrder(BANK, "GetPaymentInfo", orderFields(m_stores.order.data.orderId)), Signing::IfSignedIn);
+        sendAndWait(aboutOrder("GetPaymentInfo", orderFields(m_stores.order.data.orderId)), Signing::IfSignedIn);
     }
 }
 
@@ -254,25 +306,25 @@ void RequestCatalogue::getPaymentForm()
     const CreatedOrderObject &order = m_stores.order.data;
     const Id &number = order.externalOrderId.isEmpty() ? order.orderId : order.externalOrderId;
     if (m_stores.order.isHeld()) {
-        sendAndWait(aboutOrder(BANK, "GetPaymentForm", orderFields(number)), Signing::IfSignedIn);
+        sendAndWait(aboutOrder("GetPaymentForm", orderFields(number)), Signing::IfSignedIn);
     }
 }
 
 void RequestCatalogue::sendOrderReview(const ReviewObject &review)
 {
-    send({ORDERS, "SendOrderReview", review.toJson()}, Signing::Never);
+    send(request("SendOrderReview", review.toJson()), Signing::Never);
 }
 
 void RequestCatalogue::saveUserToken()
 {
-    send({PUSH, "saveUserToken", pushFields()}, Signing::Never);
+    send(request("saveUserToken", pushFields()), Signing::Never);
 }
 
 QString RequestCatalogue::registerPushMessageRequest(const QJsonValue &pushId)
 {
     QJsonObject data = pushFields();
     data["pushId"] = pushId;
-    return m_registry.registerNewRequest({PUSH, "getPushMessageData", data}, Signing::Never);
+    return m_registry.registerNewRequest(request("getPushMessageData", data), Signing::Never);
 }
 
 void RequestCatalogue::sendPushMessageRequest(const QString &mUid)
@@ -317,9 +369,9 @@ bool RequestCatalogue::waitAgainFor(const QString &method, const QString &what)
     return true;
 }
 
-RequestObject RequestCatalogue::aboutOrder(const QString &service, const QString &method, const QJsonObject &data) const
+RequestObject RequestCatalogue::aboutOrder(const char *method, const QJsonObject &data) const
 {
-    return {service, method, data, {.order = m_stores.order.serial(), .followsOrder = true}};
+    return request(method, data, {.order = m_stores.order.serial(), .followsOrder = true});
 }
 
 QJsonObject RequestCatalogue::orderFields(const Id &orderId) const

@@ -20,6 +20,10 @@ public:
 
     RequestCatalogue(Stores &stores, RequestRegistry &registry, BusyFrame &waitBox);
 
+    /// Whether the catalogue makes requests of this method. It names each method once, with its service, in a table
+    /// that every request is made from.
+    static bool sends(const QString &method);
+
     // The venue
     void getObject();
     /// Only where the venue gives discounts by phone number.
@@ -100,7 +104,7 @@ private:
     bool waitAgainFor(const QString &method, const QString &what);
     /// A request about the payment of the order that the guest holds, whose answer counts only while the guest does.
     /// Like every request that follows the order, it is signed by the sign-in that sent the order, or goes unsigned.
-    RequestObject aboutOrder(const QString &service, const QString &method, const QJsonObject &data) const;
+    RequestObject aboutOrder(const char *method, const QJsonObject &data) const;
     QJsonObject orderFields(const Id &orderId) const;
     QJsonObject pushFields() const;
 
