@@ -1,6 +1,8 @@
 #include "support/ui/Journey.h"
 
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace {
 
@@ -66,6 +68,19 @@ public:
 /// A step that differs between the cases of a table.
 using Step = std::function<void(Guest &)>;
 
+/// The first file in the folder that holds one of the secrets; empty for none.
+QString fileHolding(const QString &folder, const QStringList &secrets)
+{
+    for (QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();) {
+        QFile file(files.next());
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (std::ranges::any_of(secrets, [&bytes](const QString &secret) { return bytes.contains(secret.toUtf8()); })) {
+            return file.fileName();
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 /// An answer acts only on the sign-in that it was asked for, whatever has become of it meanwhile.
@@ -97,7 +112,7 @@ private Q_SLOTS:
         const User &user = guest.stores().user;
         QVERIFY(user.isAuthorized());
         QCOMPARE(user.clientId, OTHER_PHONE);
-        QCOMPARE(guest.platform.secrets.secrets["authToken"], user.authToken);
+        QCOMPARE(guest.platform.secrets.signIn().authToken, user.authToken);
         guest.tap("RootHeader/options");
         guest.tap("RootSide/CABINET");
         guest.see("RootSide/SHOW_MY_ORDERS");
@@ -417,7 +432,7 @@ private Q_SLOTS:
         QVERIFY(guest.server.auth().hasEnded(token));
         QVERIFY(!user.isAuthorized() && user.authToken.isEmpty());
         guest.see("RootAuth");
-        guest.waitFor([&] { return !guest.platform.secrets.secrets.contains("farewells"); }, "the farewell forgotten");
+        guest.waitFor([&] { return guest.platform.secrets.signIn().farewells.isEmpty(); }, "the farewell forgotten");
     }
 
     /// A refused renewal ends the sign-in while a past order of its account is on its way.
@@ -497,9 +512,16 @@ private Q_SLOTS:
         guest.tap("RootMessenger/close");
         guest.signOut();
         guest.waitFor([&] { return guest.app().services().registry.findMethod("DeleteToken"); }, "the farewell");
-        QVERIFY(guest.platform.secrets.secrets.value("farewells").contains(signedIn.authToken));
+        // While it waits, its secrets are in the encrypted store, and in no file.
+        const auto keptApart = [&] {
+            const QList<SignIn> kept = guest.platform.secrets.signIn().farewells;
+            const QString file = fileHolding(guest.cacheFolder(), {signedIn.authToken, signedIn.authSession});
+            return kept.size() == 1 && kept.first().token == signedIn.authToken && file.isEmpty();
+        };
+        QVERIFY(keptApart());
         if (restart) {
             guest.quit();
+            QVERIFY(keptApart());
             guest.launch();
         }
 
@@ -509,17 +531,39 @@ private Q_SLOTS:
         QCOMPARE(guest.server.last("DeleteToken").data["token"], signedIn.authToken);
         QCOMPARE(guest.server.last("DeleteToken").resultCode, "cas500");
         QVERIFY(guest.server.auth().hasEnded(signedIn.authToken));
-        guest.waitFor([&] { return !guest.platform.secrets.secrets.contains("farewells"); }, "the farewell forgotten");
-        guest.quit();
-        for (QDirIterator files(guest.cacheFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-             files.hasNext();) {
-            QFile file(files.next());
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const QByteArray bytes = file.readAll();
-            for (const QString &secret : {signedIn.authToken, signedIn.authSession}) {
-                QVERIFY2(!bytes.contains(secret.toUtf8()), qUtf8Printable(file.fileName()));
-            }
-        }
+        guest.waitFor([&] { return guest.platform.secrets.holdsNoSecret(); }, "the farewell forgotten");
+    }
+
+    void farewellsKeptWithoutTheFileStillGo_data()
+    {
+        QTest::addColumn<bool>("olderEntry");
+        QTest::newRow("in the record") << false;
+        QTest::newRow("in the entry of an earlier version") << true;
+    }
+
+    /// The app's files have gone, but not the encrypted store, as when the app is installed anew on some phones. A
+    /// sign-in kept there without its file signs nobody in, and is ended as well.
+    void farewellsKeptWithoutTheFileStillGo()
+    {
+        QFETCH(bool, olderEntry);
+        Guest guest;
+        const Credentials kept = guest.server.auth().signIn(Account::regularPhone);
+        const Credentials letGo = guest.server.auth().signIn(OTHER_PHONE);
+        const QJsonArray farewells{QJsonObject{
+            {"clientId", OTHER_PHONE}, {"session", letGo.session}, {"pin", letGo.code}, {"token", letGo.token}}};
+        const QJsonObject record{
+            {"clientId", Account::regularPhone}, {"authSession", kept.session},           {"authPin", kept.code},
+            {"authToken", kept.token},           {"authRefreshToken", kept.refreshToken}, {"farewells", farewells}};
+        const QJsonDocument stored = olderEntry ? QJsonDocument(farewells) : QJsonDocument(record);
+        guest.platform.secrets.secrets.insert(olderEntry ? "farewells" : "signIn", stored.toJson());
+        guest.startOnline();
+
+        guest.awaitRequest("DeleteToken", olderEntry ? 1 : 2);
+        guest.awaitAnswer("DeleteToken");
+        QVERIFY(!guest.stores().user.isAuthorized());
+        QVERIFY(guest.server.auth().hasEnded(letGo.token));
+        QCOMPARE(guest.server.auth().hasEnded(kept.token), !olderEntry);
+        guest.waitFor([&] { return guest.platform.secrets.holdsNoSecret(); }, "the farewells forgotten");
     }
 };
 

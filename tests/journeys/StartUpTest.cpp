@@ -292,7 +292,7 @@ private Q_SLOTS:
         rememberSignIn(guest);
         guest.server.setVenueSetting("AUTH_ENABLED", "N");
         guest.start();
-        QVERIFY(guest.platform.secrets.secrets.isEmpty());
+        QVERIFY(guest.platform.secrets.holdsNoSecret());
         guest.awaitAnswer("GetDiscount");
         QCOMPARE(guest.server.count("GetAccountData"), 0);
     }

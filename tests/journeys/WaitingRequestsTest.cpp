@@ -373,7 +373,7 @@ private Q_SLOTS:
         QCOMPARE(guest.server.last("GetAddresses").resultCode, "cus800");
         QCOMPARE(guest.server.last("GetFavorites").resultCode, "cus700");
         QVERIFY(guest.stores().user.authToken != oldToken);
-        QCOMPARE(guest.platform.secrets.secrets["authToken"], guest.stores().user.authToken);
+        QCOMPARE(guest.platform.secrets.signIn().authToken, guest.stores().user.authToken);
     }
 
     void aFailedRefreshDropsTheRequestsThatWaitForIt_data()
@@ -407,7 +407,7 @@ private Q_SLOTS:
         QCOMPARE(guest.screens().RootAuth.isVisible(), signsOut);
         QCOMPARE(user.isAuthorized(), !signsOut);
         QCOMPARE(user.myFavorites().isEmpty(), signsOut);
-        QCOMPARE(guest.platform.secrets.secrets.isEmpty(), signsOut);
+        QCOMPARE(guest.platform.secrets.holdsNoSecret(), signsOut);
         if (!signsOut) {
             guest.app().services().requests.getAddresses();
             guest.waitFor([&user] { return user.checkedMyAddresses; }, "the next refresh to work");
@@ -483,7 +483,7 @@ private Q_SLOTS:
         guest.awaitAnswer("GetAddresses");
         QCOMPARE(guest.server.count("RefreshToken"), 0);
         QVERIFY(!guest.stores().user.isAuthorized());
-        QVERIFY(guest.platform.secrets.secrets.isEmpty());
+        QVERIFY(guest.platform.secrets.holdsNoSecret());
     }
 
     void anOrderThatNoTokenSatisfiesEndsInItsErrorMenu()
@@ -514,7 +514,7 @@ private Q_SLOTS:
         QCOMPARE(guest.server.count("RefreshToken"), 1);
         QVERIFY(!guest.stores().user.isAuthorized());
         QVERIFY(!guest.screens().RootAuth.isVisible());
-        QVERIFY(guest.platform.secrets.secrets.isEmpty());
+        QVERIFY(guest.platform.secrets.holdsNoSecret());
     }
 
     void anAbsurdPaymentAnswerOffersTheNextSteps_data()
