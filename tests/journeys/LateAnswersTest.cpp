@@ -40,6 +40,25 @@ public:
         waitFor([this] { return stores().user.isAuthorized(); }, "the sign-in", caller);
     }
 
+    /// Waits until no farewell, nor the renewal of one, is on its way.
+    void awaitFarewells(Caller caller = {})
+    {
+        waitFor(
+            [this] {
+                const RequestRegistry &registry = app().services().registry;
+                return !registry.findMethod("DeleteToken") && !registry.findMethod("RefreshToken");
+            },
+            "the farewells", caller);
+    }
+
+    /// The pairs that the server still holds live, but the standing sign-in's.
+    QStringList livePairsLetGo()
+    {
+        QStringList live = server.auth().liveTokens();
+        live.removeAll(stores().user.authToken);
+        return live;
+    }
+
     void sendOrder(int deliverySystem)
     {
         putInBasket("borscht");
@@ -532,6 +551,118 @@ private Q_SLOTS:
         QCOMPARE(guest.server.last("DeleteToken").resultCode, "cas500");
         QVERIFY(guest.server.auth().hasEnded(signedIn.authToken));
         guest.waitFor([&] { return guest.platform.secrets.holdsNoSecret(); }, "the farewell forgotten");
+    }
+
+    void anExpiredFarewellRenewsItsPairToEndIt_data()
+    {
+        QTest::addColumn<Step>("signOut");
+        QTest::addColumn<Fault>("renewal");
+        QTest::addColumn<bool>("kept");
+        const Step signOut = [](Guest &guest) { guest.signOut(); };
+        QTest::newRow("a sign-out") << signOut << Fault() << false;
+        QTest::newRow("a sign-out made offline, sent after a restart") << Step([](Guest &guest) {
+            guest.goOffline();
+            guest.tap("RootMessenger/close");
+            guest.signOut();
+            guest.waitFor([&] { return guest.app().services().registry.findMethod("DeleteToken"); }, "the farewell");
+            guest.quit();
+            guest.launch();
+            guest.goOnline();
+        }) << Fault() << false;
+        // A refusal leaves nothing that signs.
+        QTest::newRow("its renewal refused") << signOut << Fault::refuse("cas402") << false;
+        // The renewed pair waits for a later try, or the two requests would go on for ever.
+        QTest::newRow("a server that takes no farewell") << Step([signOut](Guest &guest) {
+            guest.server.faults().always("DeleteToken", Fault::refuse("s152"));
+            signOut(guest);
+        }) << Fault() << true;
+    }
+
+    /// The server answers "s152" to a farewell whose token has expired.
+    void anExpiredFarewellRenewsItsPairToEndIt()
+    {
+        QFETCH(Step, signOut);
+        QFETCH(Fault, renewal);
+        QFETCH(bool, kept);
+        Guest guest;
+        guest.server.auth().setExpiresFarewells(true);
+        guest.startSignedIn();
+        const UserSaveObject signedIn = guest.stores().user.dataForSave();
+        guest.server.auth().expireTokens();
+        guest.server.faults().once("RefreshToken", renewal);
+        signOut(guest);
+
+        guest.awaitRequest("RefreshToken");
+        guest.awaitFarewells();
+        // Its own pair, renewed once.
+        const Request renewed = guest.server.last("RefreshToken");
+        QCOMPARE(renewed.data["token"], signedIn.authToken);
+        QCOMPARE(renewed.data["refreshToken"], signedIn.authRefreshToken);
+        QCOMPARE(guest.server.count("RefreshToken"), 1);
+        const bool refused = renewal.answer.has_value();
+        QCOMPARE(guest.server.count("DeleteToken"), refused ? 1 : 2);
+        QVERIFY(!guest.stores().user.isAuthorized());
+        if (kept) {
+            QCOMPARE(guest.platform.secrets.signIn().farewells.size(), 1);
+            return;
+        }
+        guest.waitFor([&] { return guest.platform.secrets.holdsNoSecret(); }, "the farewell forgotten");
+        if (!refused) {
+            const Request farewell = guest.server.last("DeleteToken");
+            QCOMPARE(farewell.resultCode, "cas500");
+            QVERIFY(farewell.data["token"] != signedIn.authToken);
+            QCOMPARE(guest.server.auth().sessionOf(farewell.data["token"].toString()), signedIn.authSession);
+            QCOMPARE(guest.server.auth().liveTokens(), QStringList());
+        }
+    }
+
+    void aFarewellIsForgottenOnlyOnItsOwnAnswer_data()
+    {
+        QTest::addColumn<Fault>("answer");
+        QTest::addColumn<Step>("later");
+        const Step signIn = [](Guest &guest) {
+            guest.signInAs(OTHER_PHONE);
+            guest.tap("RootAlert/button1");
+        };
+        const Step restart = [](Guest &guest) {
+            guest.quit();
+            guest.startOnline();
+        };
+        const Step reconnect = [](Guest &guest) {
+            guest.goOffline();
+            guest.tap("RootMessenger/close");
+            guest.goOnline();
+        };
+        QTest::newRow("garbled, then another number's sign-in") << Fault::garble() << signIn;
+        QTest::newRow("lost with the connection up, then another number's sign-in") << Fault::drop() << signIn;
+        QTest::newRow("another request's code, then a restart") << Fault::refuse("cus201") << restart;
+        QTest::newRow("its own code as an error, then a restart") << Fault::refuse("cas500") << restart;
+        QTest::newRow("a code listed nowhere, then the connection back") << Fault::refuse("s103") << reconnect;
+    }
+
+    /// Its pair may still be live after any answer but "cas500" and "cas501".
+    void aFarewellIsForgottenOnlyOnItsOwnAnswer()
+    {
+        QFETCH(Fault, answer);
+        QFETCH(Step, later);
+        Guest guest;
+        guest.startSignedIn();
+        const QString token = guest.stores().user.authToken;
+        guest.server.faults().once("DeleteToken", answer);
+        guest.signOut();
+        guest.awaitRequest("DeleteToken");
+        guest.awaitAnswer("DeleteToken");
+        // Kept, and not tried again at once.
+        QCOMPARE(guest.platform.secrets.signIn().farewells.value(0).token, token);
+        QCOMPARE(guest.server.count("DeleteToken"), 1);
+
+        later(guest);
+        guest.awaitRequest("DeleteToken", 2);
+        guest.waitFor([&] { return guest.platform.secrets.signIn().farewells.isEmpty(); }, "the farewell forgotten");
+        QCOMPARE(guest.server.count("DeleteToken"), 2);
+        QCOMPARE(guest.server.last("DeleteToken").data["token"], token);
+        QCOMPARE(guest.server.last("DeleteToken").resultCode, "cas500");
+        QCOMPARE(guest.livePairsLetGo(), QStringList());
     }
 
     void farewellsKeptWithoutTheFileStillGo_data()

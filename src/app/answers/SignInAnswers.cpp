@@ -8,6 +8,26 @@
 
 using Waiting = RespondObject::Waiting;
 
+namespace {
+
+/// The server will not renew the pair: its refresh token is no good, or the token is unknown.
+const QStringList RENEWAL_REFUSED{"cas401", "cas402", "cas403"};
+
+/// The sign-in with the pair that a token request has won.
+SignIn withPair(SignIn signIn, const QJsonObject &payload)
+{
+    signIn.token = Json::text(payload["token"]);
+    signIn.refreshToken = Json::text(payload["refreshToken"]);
+    return signIn;
+}
+
+bool isAnswer(const ApiClientEvent &event, ApiClientEvent::Type type, const QStringList &codes)
+{
+    return event.type == type && codes.contains(event.data.resultCode);
+}
+
+} // namespace
+
 SignInAnswers::SignInAnswers(const Context &context, AnswerHandler &handler)
     : Area(context)
     , m_handler(handler)
@@ -28,13 +48,14 @@ SignInAnswers::SignInAnswers(const Context &context, AnswerHandler &handler)
         {"CreateTokenBySession", Error, {"cas301", "cas302", "cas303"}, refusedWith("RootMessenger.text.pinIncorrect")},
         {"DeleteToken", Success, {"cas500"}, unconfirmed},
         {"DeleteToken", Error, {"cas501"}, unconfirmed},
-        // Only what a request of an ended sign-in leaves to end: a token that it has won, and its farewell kept.
+        // Only what a request of an ended sign-in leaves to end: a pair that it has won or renewed, and its farewell.
         {"CreateTokenBySession", Outlived, {}, [this](const ApiClientEvent &event) { tokenOutlived(event); }},
         {"DeleteToken", Outlived, {}, [this](const ApiClientEvent &event) { farewellAnswered(event); }},
+        {"RefreshToken", Outlived, {}, [this](const ApiClientEvent &event) { renewalOutlived(event); }},
 
         {AnswerHandler::everyRequest, Error, {"s152"}, [this](const ApiClientEvent &event) { tokenExpired(event); }},
         {"RefreshToken", Success, {"cas400"}, [this](const ApiClientEvent &event) { tokenRefreshed(event.data.data); }},
-        {"RefreshToken", Error, {"cas401", "cas402", "cas403"}, [this](const auto &) { refreshRefused(); }},
+        {"RefreshToken", Error, RENEWAL_REFUSED, [this](const auto &) { refreshRefused(); }},
         {"RefreshToken", Unusable, {}, [this](const auto &) { dropWaitingRequests(); }},
     });
 
@@ -72,24 +93,27 @@ void SignInAnswers::codeSent(const ApiClientEvent &event)
 void SignInAnswers::tokenCreated(const ApiClientEvent &event)
 {
     const QJsonObject &payload = event.data.data;
-    const QString token = Json::text(payload["token"]);
-    if (token.isEmpty()) {
+    if (Json::text(payload["token"]).isEmpty()) {
         tellRefusal(event, "RootMessenger.text.errorTryLater");
         return;
     }
     User &user = m_stores.user;
     // The sign-in as the request carried it, which the registry holds until the answer has been handled.
     const RequestRegistry::Entry *asked = m_services.registry.find(event.mUid);
-    if (!asked || event.request.origin.signIn != user.newSignIn().serial) {
+    if (!asked) {
+        return;
+    }
+    if (event.request.origin.signIn != user.newSignIn().serial) {
         return; // Another try with the same code has signed the guest in already.
     }
-    const SignIn won = asked->signIn;
+    const SignIn won = withPair(asked->signIn, payload);
     if (!user.authToken.isEmpty()) {
         // The sign-in that stood, read from the file, gives way to the new one, at the server as well.
         m_services.requests.endSignIn(RequestCatalogue::Farewell::DeleteToken);
     }
-    user.takeNewSignIn(won, token, Json::text(payload["refreshToken"]));
+    user.takeNewSignIn(won, won.token, won.refreshToken);
     m_services.saved.saveUser();
+    m_services.requests.resendFarewells();
     user.setAuthorized(true);
     VisualManager::hideInterfaceList({&m_screens.RootAuth, &m_screens.RootBusy});
     if (Json::isSet(payload["isNewUser"])) {
@@ -107,30 +131,70 @@ void SignInAnswers::tokenCreated(const ApiClientEvent &event)
 
 void SignInAnswers::tokenOutlived(const ApiClientEvent &event)
 {
-    const QString token = Json::text(event.data.data["token"]);
     const RequestRegistry::Entry *asked = m_services.registry.find(event.mUid);
-    if (event.type != ApiClientEvent::API_REQUEST_SUCCESS || event.data.resultCode != u"cas300" || token.isEmpty()
-        || !asked) {
+    if (asked && isAnswer(event, ApiClientEvent::API_REQUEST_SUCCESS, {"cas300"})) {
+        // Its sign-in ended before the token came, so nobody takes it.
+        letGo(withPair(asked->signIn, event.data.data));
+    }
+}
+
+void SignInAnswers::letGo(const SignIn &pair)
+{
+    User &user = m_stores.user;
+    if (pair.token.isEmpty() || pair.token == user.authToken) {
         return;
     }
-    // Its sign-in ended before the token came, so nobody takes it; and nobody else would end it at the server.
-    SignIn wonBy = asked->signIn;
-    wonBy.token = token;
-    m_services.requests.deleteToken(wonBy);
+    // Nobody else would end it at the server.
+    user.keepFarewell(pair);
     m_services.saved.saveUser();
+    m_services.requests.resendFarewells();
 }
 
 void SignInAnswers::farewellAnswered(const ApiClientEvent &event)
 {
-    // Whatever the server says, it has heard it: a lost answer leaves the farewell for the next start.
-    if (event.type != ApiClientEvent::API_REQUEST_SUCCESS && event.type != ApiClientEvent::API_REQUEST_ERROR) {
+    const RequestRegistry::Entry *farewell = m_services.registry.find(event.mUid);
+    User &user = m_stores.user;
+    const SignIn *kept = farewell ? user.farewellOf(farewell->signIn.token) : nullptr;
+    if (!kept) {
         return;
     }
-    const RequestRegistry::Entry *farewell = m_services.registry.find(event.mUid);
-    const QString token = farewell ? farewell->signIn.token : QString();
-    if (m_stores.user.farewells.removeIf([&token](const SignIn &kept) { return kept.token == token; }) > 0) {
+    const bool ended = isAnswer(event, ApiClientEvent::API_REQUEST_SUCCESS, {"cas500"})
+        || isAnswer(event, ApiClientEvent::API_REQUEST_ERROR, {"cas501"});
+    const bool expired = isAnswer(event, ApiClientEvent::API_REQUEST_ERROR, {"s152"});
+    if (ended || (expired && kept->refreshToken.isEmpty())) {
+        // An expired token with nothing to renew it with signs nothing any more.
+        user.forgetFarewell(farewell->signIn.token);
+        m_services.saved.saveUser();
+    } else if (expired && !m_renewedPairs.contains(kept->token)) {
+        m_services.requests.renewFarewell(*kept);
+    }
+    // Any other answer, or none, leaves the farewell for a later try: the pair may still be live. So does "s152" to a
+    // pair renewed in this run, or a server that takes no token would keep the two requests going for ever.
+}
+
+void SignInAnswers::renewalOutlived(const ApiClientEvent &event)
+{
+    const RequestRegistry::Entry *renewal = m_services.registry.find(event.mUid);
+    if (!renewal) {
+        return;
+    }
+    User &user = m_stores.user;
+    const QString renewed = renewal->signIn.token;
+    const SignIn *farewell = user.farewellOf(renewed);
+    if (isAnswer(event, ApiClientEvent::API_REQUEST_SUCCESS, {"cas400"})
+        && !Json::text(event.data.data["token"]).isEmpty()) {
+        // The farewell ends the new pair in the old one's place, which the server has let go; a pair renewed for a
+        // sign-in that has ended without one gets its own.
+        const SignIn pair = withPair(farewell ? *farewell : renewal->signIn, event.data.data);
+        m_renewedPairs.insert(pair.token);
+        user.forgetFarewell(renewed);
+        letGo(pair);
+    } else if (farewell && isAnswer(event, ApiClientEvent::API_REQUEST_ERROR, RENEWAL_REFUSED + QStringList("s152"))) {
+        // Its token had expired, and the server will not renew it: nothing of the pair signs anything any more.
+        user.forgetFarewell(renewed);
         m_services.saved.saveUser();
     }
+    // Any other answer, or none, leaves the farewell with its pair for a later try.
 }
 
 void SignInAnswers::tellRefusal(const ApiClientEvent &event, const QString &toast)
@@ -172,7 +236,11 @@ void SignInAnswers::tokenExpired(const ApiClientEvent &event)
     }
 
     registry.hold(event.mUid, Waiting::ForRefresh);
-    if (registry.findMethod("RefreshToken")) {
+    // A farewell's renewal, or that of a sign-in that has ended, renews nothing of this one.
+    const auto renewing = [serial = user.signIn().serial](const RequestRegistry::Entry &renewal) {
+        return renewal.request.method == u"RefreshToken" && renewal.request.origin.signIn == serial;
+    };
+    if (registry.findIf(renewing)) {
         return;
     }
     if (event.request.data["token"] != user.authToken) {
@@ -197,6 +265,7 @@ void SignInAnswers::tokenRefreshed(const QJsonObject &payload)
     m_services.saved.saveUser();
     user.setAuthorized(true);
     m_services.registry.resendWaitingForToken();
+    m_services.requests.resendFarewells();
 }
 
 void SignInAnswers::refreshRefused()
