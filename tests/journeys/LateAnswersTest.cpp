@@ -209,56 +209,56 @@ private Q_SLOTS:
         QCOMPARE(guest.stores().user.clientId, OTHER_PHONE);
     }
 
-    void aNewSignInStandsWithTheCodeThatWonIt_data()
+    void aSecondPressWaitsForTheFirstTry_data()
     {
+        QTest::addColumn<bool>("offline");
         QTest::addColumn<bool>("sameCode");
-        QTest::newRow("then a wrong code") << false;
-        QTest::newRow("the same code twice") << true;
+        QTest::newRow("the same code, the first held by the server") << false << true;
+        QTest::newRow("a wrong code, the first waiting for the connection") << true << false;
     }
 
-    /// Two tries wait for the connection, the right code first. The first that comes back signs the guest in with the
-    /// code that it carried, whatever the other brings.
-    void aNewSignInStandsWithTheCodeThatWonIt()
+    /// The guest presses «Войти», cancels its wait box, and presses it again before the token has come: each try would
+    /// win a pair of its own for the same session.
+    void aSecondPressWaitsForTheFirstTry()
     {
+        QFETCH(bool, offline);
         QFETCH(bool, sameCode);
         Guest guest;
         guest.startOnline();
         guest.openSignIn();
         guest.askForCode(OTHER_PHONE);
         const QString code = guest.server.auth().lastSmsCode();
-        const QString wrong = code == u"1111" ? "2222" : "1111";
-        guest.goOffline();
-        guest.tap("RootMessenger/close");
+        guest.fill("RootAuth/pin", code);
         const RequestRegistry &registry = guest.app().services().registry;
-        for (const QString &typed : {code, sameCode ? code : wrong}) {
-            const qsizetype waiting = registry.waiting(RespondObject::Waiting::ForInternet).size();
-            guest.fill("RootAuth/pin", typed);
+        if (offline) {
+            guest.goOffline();
+            guest.tap("RootMessenger/close");
             guest.tap("RootAuth/send");
-            guest.waitFor([&] { return registry.waiting(RespondObject::Waiting::ForInternet).size() > waiting; },
+            guest.waitFor([&] { return !registry.waiting(RespondObject::Waiting::ForInternet).isEmpty(); },
                           "the try to wait");
+        } else {
+            guest.server.faults().once("CreateTokenBySession", Fault::hold());
+            guest.tap("RootAuth/send");
+            guest.awaitRequest("CreateTokenBySession");
+            guest.tap("RootBusy/cancel");
         }
-        // The second try's answer comes after the first has signed the guest in.
-        const QString second = registry.waiting(RespondObject::Waiting::ForInternet).last();
-        guest.server.faults().setChooser(
-            [second](const Request &request) { return request.data["mUid"] == second ? Fault::hold() : Fault(); });
+        guest.seeNo("RootBusy");
+        const QString first = registry.findMethod("CreateTokenBySession")->respond.mUid;
+        guest.fill("RootAuth/pin", sameCode ? code : code == u"1111" ? "2222" : "1111");
+        guest.tap("RootAuth/send");
+        guest.see("RootBusy");
+        QCOMPARE(guest.screens().RootBusy.frameData().mUid, first);
+        QCOMPARE(guest.server.count("CreateTokenBySession"), offline ? 0 : 1);
 
-        guest.goOnline();
+        offline ? guest.goOnline() : guest.server.faults().release();
         guest.seeNo("RootAuth");
         const User &user = guest.stores().user;
         guest.waitFor([&user] { return user.isAuthorized(); }, "the sign-in");
-        const QString won = user.authToken;
-        guest.waitFor([&] { return guest.server.faults().heldCount("CreateTokenBySession") == 1; }, "the second try");
-        guest.server.faults().release();
-        guest.awaitAnswer("CreateTokenBySession");
         guest.awaitAnswer("GetFavorites");
-        QCOMPARE(user.authToken, won);
-        QVERIFY(!guest.text("RootMessenger").contains(guest.textOf("RootMessenger.text.pinIncorrect")));
-        QVERIFY(guest.stores().user.isAuthorized());
+        QCOMPARE(guest.server.count("CreateTokenBySession"), 1);
+        QCOMPARE(user.clientId, OTHER_PHONE);
         QCOMPARE(guest.server.last("GetFavorites").resultCode, "cus700");
-        guest.tap("RootAlert/button1");
-        guest.signOut();
-        guest.awaitAnswer("DeleteToken");
-        QCOMPARE(guest.server.last("DeleteToken").resultCode, "cas500");
+        QCOMPARE(guest.livePairsLetGo(), QStringList());
     }
 
     /// The sign-in read from the file has yet to be confirmed when the guest starts another on the sign-in screen.

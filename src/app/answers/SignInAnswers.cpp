@@ -103,10 +103,11 @@ void SignInAnswers::tokenCreated(const ApiClientEvent &event)
     if (!asked) {
         return;
     }
-    if (event.request.origin.signIn != user.newSignIn().serial) {
-        return; // Another try with the same code has signed the guest in already.
-    }
     const SignIn won = withPair(asked->signIn, payload);
+    if (event.request.origin.signIn != user.newSignIn().serial) {
+        letGo(won); // Another try with the same code has signed the guest in already.
+        return;
+    }
     if (!user.authToken.isEmpty()) {
         // The sign-in that stood, read from the file, gives way to the new one, at the server as well.
         m_services.requests.endSignIn(RequestCatalogue::Farewell::DeleteToken);

@@ -77,6 +77,14 @@ void RequestCatalogue::sendCodeToPhone()
 
 void RequestCatalogue::createTokenBySession()
 {
+    // Each would win a pair of its own for the same session.
+    const auto underWay = [serial = m_stores.user.newSignIn().serial](const RequestRegistry::Entry &entry) {
+        return entry.request.method == u"CreateTokenBySession" && entry.request.origin.signIn == serial;
+    };
+    if (const RequestRegistry::Entry *earlier = m_registry.findIf(underWay)) {
+        showWaitBox("CreateTokenBySession", earlier->respond.mUid);
+        return;
+    }
     sendAndWait({AUTH, "CreateTokenBySession", {{"session", m_stores.user.newSignIn().session}}}, Signing::ByNewSignIn,
                 Effect::WinsToken);
 }
