@@ -373,7 +373,7 @@ private Q_SLOTS:
         guest.awaitAnswer("DeleteToken"); // Its farewell waits in the encrypted store until then.
         QVERIFY(user.myAddresses.isEmpty() && user.myFavorites().isEmpty());
         QCOMPARE(guest.screens().RootMyAddresses.rows()->count(), 0);
-        QVERIFY(guest.platform.secrets.secrets.isEmpty());
+        QVERIFY(guest.platform.secrets.holdsNoSecret());
         guest.app().dispatcher().dispatch("ROOT_BASKET", "CHECKOUT");
         guest.see("RootOrder/street");
         QVERIFY(!guest.shows("RootOrder/myAddresses"));

@@ -3,6 +3,7 @@
 #include "models/Orders.h"
 #include "models/UserSaveObject.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
 
@@ -40,24 +41,32 @@ private Q_SLOTS:
             "street": {"id": "", "name": "Мира"}, "house": "5", "flat": "", "floor": "", "entrance": ""})"));
     }
 
-    void savedGuestHasElevenTexts()
+    void savedGuestHasTenTextsAndTheFarewells()
     {
         const QJsonObject saved = UserSaveObject::fromJson(json(R"({"phone": null, "clientId": 9001234567})")).toJson();
         QCOMPARE(saved.size(), 11);
         QCOMPARE(saved["phone"], "");
         QCOMPARE(saved["clientId"], "9001234567");
-        // No farewells is no text, which deletes the secret.
-        QCOMPARE(saved["farewells"], "");
+        QCOMPARE(saved["farewells"], QJsonArray());
 
-        const SignIn farewell{.clientId = "9001234567", .session = "s", .pin = "1234", .token = "t"};
-        const UserSaveObject waiting{.farewells = {farewell, {.token = "u"}}};
+        const SignIn farewell{
+            .clientId = "9001234567", .session = "s", .pin = "1234", .token = "t", .refreshToken = "r"};
+        const UserSaveObject waiting{.farewells = {farewell, {.token = "u"}, {.clientId = "9001234567"}}};
         const QList<SignIn> read = UserSaveObject::fromJson(waiting.toJson()).farewells;
         QCOMPARE(read.size(), 2);
         QCOMPARE(read.first().clientId, farewell.clientId);
         QCOMPARE(read.first().session, farewell.session);
         QCOMPARE(read.first().pin, farewell.pin);
         QCOMPARE(read.first().token, farewell.token);
+        QCOMPARE(read.first().refreshToken, farewell.refreshToken);
         QCOMPARE(read.last().token, "u");
+
+        // Earlier versions kept them as a text, without the refresh token.
+        const QList<SignIn> older =
+            UserSaveObject::fromJson({{"farewells", R"([{"clientId":"9001234567","token":"t"}])"}}).farewells;
+        QCOMPARE(older.size(), 1);
+        QCOMPARE(older.first().token, "t");
+        QCOMPARE(older.first().refreshToken, "");
     }
 
     void onlyAClearZeroIsPaid_data()

@@ -62,6 +62,7 @@ void StartUpAnswers::connectionReported(Status before)
     if (startUp.isOver()) {
         m_services.registry.resendAfterConnect();
         if (before == Status::Down) {
+            m_services.requests.resendFarewells();
             m_services.prompts.toast("RootMessenger.text.connected");
         }
     } else if (before != Status::Unchecked || !startUp.isRunning()) {

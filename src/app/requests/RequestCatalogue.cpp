@@ -129,30 +129,31 @@ void RequestCatalogue::sendCodeToPhone()
 
 void RequestCatalogue::createTokenBySession()
 {
+    // Each would win a pair of its own for the same session.
+    const auto underWay = [serial = m_stores.user.newSignIn().serial](const RequestRegistry::Entry &entry) {
+        return entry.request.method == u"CreateTokenBySession" && entry.request.origin.signIn == serial;
+    };
+    if (const RequestRegistry::Entry *earlier = m_registry.findIf(underWay)) {
+        showWaitBox("CreateTokenBySession", earlier->respond.mUid);
+        return;
+    }
     sendAndWait(request("CreateTokenBySession", {{"session", m_stores.user.newSignIn().session}}), Signing::ByNewSignIn,
                 Effect::WinsToken);
 }
 
 void RequestCatalogue::refreshToken()
 {
-    send(request("RefreshToken", {{"refreshToken", m_stores.user.authRefreshToken}}), Signing::Always);
-}
-
-void RequestCatalogue::deleteToken(const SignIn &signIn)
-{
-    QList<SignIn> &farewells = m_stores.user.farewells;
-    if (std::ranges::none_of(farewells, [&signIn](const SignIn &kept) { return kept.token == signIn.token; })) {
-        farewells.append(
-            {.clientId = signIn.clientId, .session = signIn.session, .pin = signIn.pin, .token = signIn.token});
-    }
-    sendFarewell(signIn);
+    send(request("RefreshToken", {{"refreshToken", m_stores.user.authRefreshToken}}), Signing::Always,
+         Effect::WinsToken);
 }
 
 void RequestCatalogue::resendFarewells()
 {
-    for (const SignIn &farewell : m_stores.user.farewells) {
+    for (const SignIn &farewell : std::as_const(m_stores.user.farewells)) {
+        // Its renewal under way brings the pair that the farewell is to end.
         const auto carries = [&farewell](const RequestRegistry::Entry &entry) {
-            return entry.request.method == u"DeleteToken" && entry.signIn.token == farewell.token;
+            return (entry.request.method == u"DeleteToken" || entry.request.method == u"RefreshToken")
+                && entry.signIn.token == farewell.token;
         };
         if (!m_registry.findIf(carries)) {
             sendFarewell(farewell);
@@ -160,9 +161,19 @@ void RequestCatalogue::resendFarewells()
     }
 }
 
-void RequestCatalogue::sendFarewell(const SignIn &signIn)
+void RequestCatalogue::renewFarewell(const SignIn &farewell)
 {
-    m_registry.apiRequest(m_registry.registerSignedBy(request("DeleteToken", {}), signIn, Effect::EndsSignIn));
+    sendSignedBy(request("RefreshToken", {{"refreshToken", farewell.refreshToken}}), farewell);
+}
+
+void RequestCatalogue::sendFarewell(const SignIn &farewell)
+{
+    sendSignedBy(request("DeleteToken", {}), farewell);
+}
+
+void RequestCatalogue::sendSignedBy(const RequestObject &request, const SignIn &farewell)
+{
+    m_registry.apiRequest(m_registry.registerSignedBy(request, farewell, Effect::EndsSignIn));
 }
 
 void RequestCatalogue::getAccountData()
@@ -237,13 +248,16 @@ void RequestCatalogue::deleteAddress(const AccountAddressObject &address)
 void RequestCatalogue::endSignIn(Farewell farewell)
 {
     User &user = m_stores.user;
+    // A token request that is out goes on: the pair that it may bring is ended when it comes.
     m_registry.cancelIf([ended = user.signIn().serial](const RequestRegistry::Entry &entry) {
-        return entry.request.origin.ofSignIn && entry.request.origin.signIn == ended;
+        return entry.request.origin.ofSignIn && entry.request.origin.signIn == ended
+            && !(entry.running && entry.effect == Effect::WinsToken);
     });
-    if (farewell == Farewell::DeleteToken && !user.authToken.isEmpty() && !user.authRefreshToken.isEmpty()) {
-        deleteToken(user.signIn());
+    if (farewell == Farewell::DeleteToken) {
+        user.keepFarewell(user.signIn());
     }
     user.clearSignIn();
+    resendFarewells();
     m_registry.resendWaitingForToken();
     closeDroppedWaitBox();
 }
