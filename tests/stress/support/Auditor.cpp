@@ -553,7 +553,13 @@ void Auditor::noteNewRequests(const QString &answeredOrder)
             // Or the token that a sign-in won once it had ended, or one let go before the app was last closed.
             const QString &carried = entry.signIn.token;
             const bool kept = entry.request.origin.signIn == 0 && m_letGo.contains(carried);
-            m_farewells.insert(mUid, m_unclaimed.contains(carried) || kept ? carried : m_endedToken);
+            // Or the renewal of a pair let go, which its farewell ends in the old one's place.
+            const AuthService &auth = m_journey.server.auth();
+            const auto ofItsSession = [&](const QString &token) {
+                return !token.isEmpty() && auth.sessionOf(token) == auth.sessionOf(carried);
+            };
+            const bool renewed = ofItsSession(m_endedToken) || std::ranges::any_of(m_letGo, ofItsSession);
+            m_farewells.insert(mUid, m_unclaimed.contains(carried) || kept || renewed ? carried : m_endedToken);
         } else if (method == u"SendCodeToPhone") {
             m_newestCodeRequest = m_seen.value(mUid);
             // A new sign-in is under way while the farewell of the last is still out.
