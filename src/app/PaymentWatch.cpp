@@ -19,5 +19,21 @@ void PaymentWatch::update()
     const RequestRegistry::Entry *waiting = m_registry.findIf([&](const RequestRegistry::Entry &entry) {
         return isAboutPayment(entry) && entry.respond.comment == RequestRegistry::Waiting::ForInternet;
     });
-    m_page.setAsking(m_registry.findIf(isAboutPayment) != nullptr, waiting ? waiting->request.method : QString());
+    m_asked.clear();
+    // A condition that holds for none visits every entry.
+    m_registry.findIf([&](const RequestRegistry::Entry &entry) {
+        if (isAboutPayment(entry)) {
+            m_asked.append(entry.respond.mUid);
+        }
+        return false;
+    });
+    m_page.setAsking(!m_asked.isEmpty(), waiting ? waiting->request.method : QString());
+}
+
+void PaymentWatch::waitGivenUp(const QString &mUid)
+{
+    // On the page, its menu comes back by itself; a request that goes on leads on by its answer.
+    if (m_asked.contains(mUid) && !m_registry.find(mUid) && !m_page.isVisible()) {
+        m_page.offerSteps();
+    }
 }

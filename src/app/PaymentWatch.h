@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class PayFrame;
 class RequestRegistry;
 
@@ -12,8 +14,13 @@ public:
     PaymentWatch(const RequestRegistry &registry, PayFrame &page);
 
     void update();
+    /// The guest has given up waiting for this request. A question about the order's payment that is dropped so while
+    /// the page is not up, right after the order or from a menu of its own, would leave the placed order with no way
+    /// on: the page opens on the steps that it offers.
+    void waitGivenUp(const QString &mUid);
 
 private:
     const RequestRegistry &m_registry;
     PayFrame &m_page;
+    QStringList m_asked; ///< The requests about the payment that were under way at the last update.
 };

@@ -23,6 +23,10 @@ void SavedState::loadUser()
     m_stores.files.loadSecrets([this] {
         if (const auto record = m_stores.files.open("USER")) {
             m_stores.user.setDataFromFile(UserSaveObject::fromJson(*record));
+        } else {
+            // The encrypted store outlives the app's files on some phones: a sign-in kept there without its file
+            // signs nobody in, and its token is ended at the server with the farewells that wait.
+            m_stores.user.letGoOf(UserSaveObject::fromJson(m_stores.files.keptSignIn()));
         }
         m_userLoaded = true;
         Q_EMIT userLoaded();

@@ -153,7 +153,8 @@ void StartUp::resumeAccount()
 {
     m_requests.resendFarewells();
     if (!m_stores.place.authEnabled()) {
-        m_stores.user.clearSignIn();
+        // Its pair is ended at the server like any other that the app lets go.
+        m_requests.endSignIn(RequestCatalogue::Farewell::DeleteToken);
         m_saved.saveUser();
     } else if (!m_stores.user.authToken.isEmpty()) {
         m_requests.getAccountData();

@@ -8,7 +8,7 @@ OrderProductObject OrderProductObject::fromJson(const QJsonObject &json)
 {
     return {
         .id = Id::fromJson(json["id"]),
-        .amount = Json::integer(json["amount"]),
+        .amount = Json::count(json["amount"]),
         .price = Json::kopecks(json["price"]),
         .position = Json::integer(json["position"]),
         .modifiers = Json::list<ModifierEntryObject>(json["modifiers"]),

@@ -41,8 +41,7 @@ double Json::number(const QString &text)
 
 Kopecks Json::kopecks(double roubles)
 {
-    // Far above any real sum, and low enough to be multiplied by a count.
-    constexpr double limit = 1e10;
+    constexpr double limit = double(MAX_PRICE) / 100;
     if (std::isnan(roubles)) {
         return 0;
     }
@@ -78,10 +77,48 @@ int Json::integer(double number)
     return std::abs(number) <= std::numeric_limits<int>::max() ? static_cast<int>(number) : 0;
 }
 
+int Json::count(const QJsonValue &value)
+{
+    return count(number(value));
+}
+
+int Json::count(double number)
+{
+    return integer(std::clamp(number, 0.0, double(MAX_COUNT)));
+}
+
 bool Json::isSet(const QJsonValue &value)
 {
     return value.isObject() || value.isArray() || value.toBool() || value.toDouble() != 0
         || !value.toString().isEmpty();
+}
+
+std::optional<bool> Json::yesOrNo(const QJsonValue &value)
+{
+    if (value.isBool()) {
+        return value.toBool();
+    }
+    if (value.isDouble()) {
+        return value.toDouble() != 0;
+    }
+    return value.isString() ? yesOrNo(value.toString()) : std::nullopt;
+}
+
+std::optional<bool> Json::yesOrNo(const QString &text)
+{
+    for (const bool answer : {true, false}) {
+        if (text.trimmed().compare(answer ? u"true" : u"false", Qt::CaseInsensitive) == 0) {
+            return answer;
+        }
+    }
+    bool isNumber = false;
+    const double number = text.toDouble(&isNumber);
+    return isNumber && std::isfinite(number) ? std::optional(number != 0) : std::nullopt;
+}
+
+bool Json::yes(const QJsonValue &value)
+{
+    return yesOrNo(value).value_or(false);
 }
 
 QJsonValue Json::textOrNull(const QString &text)

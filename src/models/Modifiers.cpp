@@ -11,7 +11,7 @@ ModifierEntryObject ModifierEntryObject::fromJson(const QJsonObject &json)
 {
     return {
         .id = Id::fromJson(json["id"]),
-        .amount = Json::integer(json["amount"]),
+        .amount = Json::count(json["amount"]),
         .externalId = Id::fromJson(json["externalId"]),
         .name = Json::text(json["name"]),
         .groupId = Id::fromJson(json["groupId"]),

@@ -2,6 +2,9 @@
 
 #include "models/Json.h"
 
+#include <cmath>
+#include <limits>
+
 CreatedOrderObject CreatedOrderObject::fromJson(const QJsonObject &json)
 {
     const QJsonValue external = json["externalOrderId"];
@@ -13,13 +16,15 @@ CreatedOrderObject CreatedOrderObject::fromJson(const QJsonObject &json)
 
 PaymentInfoObject PaymentInfoObject::fromJson(const QJsonObject &json)
 {
+    // A whole number, or its text: anything else, and a number beyond int, tells no status.
     bool hasStatus = false;
-    const int status = Json::text(json["status"]).toInt(&hasStatus);
+    const double status = Json::text(json["status"]).toDouble(&hasStatus);
+    hasStatus = hasStatus && std::trunc(status) == status && std::abs(status) <= std::numeric_limits<int>::max();
     return {
-        .can_pay = Json::isSet(json["can_pay"]),
-        .status = hasStatus ? status : Unknown,
-        .can_cancel = Json::isSet(json["can_cancel"]),
-        .can_change_paysystem = Json::isSet(json["can_change_paysystem"]),
+        .can_pay = Json::yes(json["can_pay"]),
+        .status = hasStatus ? static_cast<int>(status) : Unknown,
+        .can_cancel = Json::yes(json["can_cancel"]),
+        .can_change_paysystem = Json::yes(json["can_change_paysystem"]),
     };
 }
 
@@ -28,7 +33,7 @@ HistoryProductObject HistoryProductObject::fromJson(const QJsonObject &json)
     const QJsonValue properties = json["properties"];
     return {
         .productId = Json::text(json["productId"]),
-        .amount = Json::integer(json["amount"]),
+        .amount = Json::count(json["amount"]),
         .price = Json::kopecks(json["price"]),
         .hasModifiers = !json["modifiers"].toArray().isEmpty(),
         .externalId = Json::text(properties["externalId"]),

@@ -2,6 +2,7 @@
 
 #include "models/Json.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 namespace {
@@ -24,27 +25,31 @@ constexpr Field FIELDS[] = {
     {"authRefreshToken", &UserSaveObject::authRefreshToken},
 };
 
-QString farewellsText(const QList<SignIn> &farewells)
+QJsonArray farewellsJson(const QList<SignIn> &farewells)
 {
     QJsonArray list;
     for (const SignIn &farewell : farewells) {
         list.append(QJsonObject{{"clientId", farewell.clientId},
                                 {"session", farewell.session},
                                 {"pin", farewell.pin},
-                                {"token", farewell.token}});
+                                {"token", farewell.token},
+                                {"refreshToken", farewell.refreshToken}});
     }
-    // Empty when there are none, which deletes the secret.
-    return list.isEmpty() ? QString() : QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
+    return list;
 }
 
-QList<SignIn> farewellsOf(const QString &text)
+/// A list, or the text of one, as the encrypted store of earlier versions kept it; those had no refresh token.
+QList<SignIn> farewellsOf(const QJsonValue &json)
 {
+    const QJsonArray list =
+        json.isArray() ? json.toArray() : QJsonDocument::fromJson(Json::text(json).toUtf8()).array();
     QList<SignIn> farewells;
-    for (const QJsonValue entry : QJsonDocument::fromJson(text.toUtf8()).array()) {
+    for (const QJsonValue entry : list) {
         const SignIn farewell{.clientId = Json::text(entry["clientId"]),
                               .session = Json::text(entry["session"]),
                               .pin = Json::text(entry["pin"]),
-                              .token = Json::text(entry["token"])};
+                              .token = Json::text(entry["token"]),
+                              .refreshToken = Json::text(entry["refreshToken"])};
         if (!farewell.token.isEmpty()) {
             farewells.append(farewell);
         }
@@ -60,7 +65,7 @@ UserSaveObject UserSaveObject::fromJson(const QJsonObject &json)
     for (const Field &field : FIELDS) {
         saved.*field.member = Json::text(json[field.key]);
     }
-    saved.farewells = farewellsOf(Json::text(json["farewells"]));
+    saved.farewells = farewellsOf(json["farewells"]);
     return saved;
 }
 
@@ -70,6 +75,6 @@ QJsonObject UserSaveObject::toJson() const
     for (const Field &field : FIELDS) {
         json[field.key] = this->*field.member;
     }
-    json["farewells"] = farewellsText(farewells);
+    json["farewells"] = farewellsJson(farewells);
     return json;
 }

@@ -149,7 +149,7 @@ private Q_SLOTS:
         stores.basket.addElement({.id = "dish", .price = Json::kopecks(price)});
         stores.user.region = stores.place.areas().at(area);
         MainEventDispatcher dispatcher;
-        const OrderFrame form(dispatcher, stores.place, stores.translates, stores.basket, stores.user);
+        const OrderFrame form(dispatcher, stores.place, stores.translates, stores.basket, stores.user, stores.clock);
         const QJsonObject order = OrderRequest::createOrderObject(stores);
 
         QCOMPARE(form.sums().fullPrice, sumToPay);

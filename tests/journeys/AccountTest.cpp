@@ -155,6 +155,40 @@ private Q_SLOTS:
         QCOMPARE(guest.text("RootAuth/pin"), "");
     }
 
+    void onlyANewAccountIsWelcomed_data()
+    {
+        QTest::addColumn<QJsonValue>("isNewUser");
+        QTest::addColumn<bool>("welcomed");
+        QTest::newRow("\"false\"") << QJsonValue("false") << false;
+        QTest::newRow("\"0\"") << QJsonValue("0") << false;
+        QTest::newRow("\"\"") << QJsonValue("") << false;
+        QTest::newRow("\"true\"") << QJsonValue("true") << true;
+        QTest::newRow("1") << QJsonValue(1) << true;
+    }
+
+    void onlyANewAccountIsWelcomed()
+    {
+        QFETCH(QJsonValue, isNewUser);
+        QFETCH(bool, welcomed);
+        Guest guest;
+        guest.start();
+        guest.server.faults().once("CreateTokenBySession", Fault::rewrite([isNewUser](QJsonObject &answer) {
+                                       QJsonObject data = answer["data"].toObject();
+                                       data["isNewUser"] = isNewUser;
+                                       answer["data"] = data;
+                                   }));
+        guest.openSignIn();
+        guest.askForCode("9990000002");
+        guest.fill("RootAuth/pin", guest.server.auth().lastSmsCode());
+        guest.tap("RootAuth/send");
+        if (welcomed) {
+            guest.see("RootAlert/message", guest.textOf("RootAlert.text.auth.first"));
+        } else {
+            guest.see("RootMessenger/message", guest.textOf("RootMessenger.text.auth"));
+            QVERIFY(!guest.shows("RootAlert"));
+        }
+    }
+
     void aNameStaysWithItsNumber_data()
     {
         QTest::addColumn<QString>("phone");
@@ -339,7 +373,7 @@ private Q_SLOTS:
         guest.awaitAnswer("DeleteToken"); // Its farewell waits in the encrypted store until then.
         QVERIFY(user.myAddresses.isEmpty() && user.myFavorites().isEmpty());
         QCOMPARE(guest.screens().RootMyAddresses.rows()->count(), 0);
-        QVERIFY(guest.platform.secrets.secrets.isEmpty());
+        QVERIFY(guest.platform.secrets.holdsNoSecret());
         guest.app().dispatcher().dispatch("ROOT_BASKET", "CHECKOUT");
         guest.see("RootOrder/street");
         QVERIFY(!guest.shows("RootOrder/myAddresses"));
@@ -371,6 +405,70 @@ private Q_SLOTS:
         guest.openCabinet("SHOW_MY_ORDERS");
         guest.see("RootMyOrders/order:0");
         QCOMPARE(guest.screens().RootMyOrders.rows()->count(), 15);
+    }
+
+    void aListThatIsNotReadIsNotToldEmpty_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<bool>("offline");
+        const QList<std::array<const char *, 3>> lists{{"RootMyOrders", "GetOrders", "cus301"},
+                                                       {"RootMyAddresses", "GetAddresses", "cus801"}};
+        for (const auto &[page, method, refusal] : lists) {
+            const QString name(page);
+            QTest::newRow(qUtf8Printable(name + ", refused")) << name << method << Fault::refuse(refusal) << false;
+            QTest::newRow(qUtf8Printable(name + ", garbled")) << name << method << Fault::garble() << false;
+            QTest::newRow(qUtf8Printable(name + ", lost")) << name << method << Fault::drop() << false;
+            QTest::newRow(qUtf8Printable(name + ", offline")) << name << method << Fault() << true;
+        }
+    }
+
+    void aListThatIsNotReadIsNotToldEmpty()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, method);
+        QFETCH(Fault, fault);
+        QFETCH(bool, offline);
+        Guest guest;
+        guest.start();
+        guest.signIn();
+        guest.server.faults().once(method, fault);
+        if (offline) {
+            guest.goOffline();
+            guest.tap("RootMessenger/close");
+        }
+        guest.openCabinet(page == u"RootMyOrders" ? "SHOW_MY_ORDERS" : "SHOW_MY_ADDRESSES");
+        const QString notice =
+            offline ? "RootIndicator.label.title.autoContinueAfterConnect" : "RootMessenger.text.errorTryLater";
+        guest.see(page + "/empty", guest.textOf(notice));
+        guest.screenshot(page + (offline ? "-offline" : "-failed"));
+
+        // Opened again, or once the connection is back, it shows what the account holds.
+        if (offline) {
+            guest.goOnline();
+        } else {
+            guest.back();
+            guest.openCabinet(page == u"RootMyOrders" ? "SHOW_MY_ORDERS" : "SHOW_MY_ADDRESSES");
+        }
+        guest.awaitAnswer(method);
+        const QString shown = page == u"RootMyOrders" ? "RootMyOrders/order:0" : "RootMyAddresses/empty";
+        guest.see(shown, page == u"RootMyOrders" ? "#5000" : guest.textOf("RootMyAddresses.label.text.empty"));
+    }
+
+    void aLaterPageOfTheHistoryThatIsNotReadLeavesTheOrdersShown()
+    {
+        Guest guest;
+        guest.start();
+        guest.signIn();
+        guest.openCabinet("SHOW_MY_ORDERS");
+        guest.see("RootMyOrders/order:0", "#5000");
+        guest.server.faults().once("GetOrders", Fault::refuse("cus301"));
+        guest.screens().RootMyOrders.load();
+        guest.see("RootMessenger/message", guest.textOf("RootMessenger.text.errorTryLater"));
+        QCOMPARE(guest.screens().RootMyOrders.rows()->count(), 15);
+        QVERIFY(!guest.shows("RootMyOrders/empty"));
+        guest.see("RootMyOrders/load");
     }
 
     void aLateLoadLeavesTheHistoryWhole()

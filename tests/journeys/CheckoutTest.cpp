@@ -75,6 +75,9 @@ public:
 
     QJsonObject ordered(const QString &key) const { return server.last("CreateOrder").data[key].toObject(); }
 
+    /// No order is under way, nor waits to be sent.
+    bool sendsNothing() { return !app().services().registry.findMethod("CreateOrder"); }
+
     /// The titles of the outlined fields.
     QStringList outlined()
     {
@@ -419,6 +422,11 @@ private Q_SLOTS:
                                       << QStringList{"RootOrder/area", "RootPopup/row:1", "RootOrder/street",
                                                      "RootSearch/input=свобод", "RootSearch/row:0"}
                                       << none << QStringList{"1200 ₽", "200 ₽"} << QStringList{} << "1200" << 200.0;
+        QTest::newRow("another number's discount")
+            << soups << 0
+            << QStringList{QString("RootOrder/phone=7") + Account::regularPhone, "RootOrder/comment",
+                           "RootAlert/button1"}
+            << none << QStringList{"850 ₽", "Бесплатно"} << QStringList{} << "850" << 0.0;
         QTest::newRow("emptied basket") << soups << 0
                                         << (inBasket("borscht/minus") << "RootBasket/line:borscht/minus"
                                                                       << "RootBasket/line:kvass/minus")
@@ -688,17 +696,32 @@ private Q_SLOTS:
 
     void theDiscountIsTheNumbersInTheForm_data()
     {
-        QTest::addColumn<QString>("other");
+        const QString regular = QString("7") + Account::regularPhone;
+        QTest::addColumn<QString>("shown"); // The number whose sums the form shows before the guest types another.
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("leaveField");
-        QTest::newRow("shortened, sent at once") << "7999000001" << false;
-        QTest::newRow("shortened, field left") << "7999000001" << true;
-        QTest::newRow("another number, sent before its answer") << "79990000001" << false;
+        QTest::addColumn<int>("discount"); // Of the order that goes, with these.
+        QTest::addColumn<QString>("goods");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("shortened, sent at once") << regular << "7999000001" << false << 0 << "840.00"
+                                                 << "840 ₽";
+        QTest::newRow("shortened, field left") << regular << "7999000001" << true << 0 << "840.00"
+                                               << "840 ₽";
+        QTest::newRow("another number, sent before its answer") << regular << "79990000001" << false << 0 << "840.00"
+                                                                << "840 ₽";
+        QTest::newRow("to a number answered already, sent at once")
+            << "79990000002" << regular << false << 15 << "714.00"
+            << "864 ₽";
     }
 
+    /// The order goes with the discount of the number in the field, and only with sums that the form has shown: Send
+    /// commits a number still being typed, and where that changes the sums, it sends nothing.
     void theDiscountIsTheNumbersInTheForm()
     {
-        QFETCH(QString, other);
+        QFETCH(QString, shown);
+        QFETCH(QString, typed);
         QFETCH(bool, leaveField);
+        QFETCH(QString, total);
         Guest guest;
         guest.checkOut(2);
         guest.fillIn(0);
@@ -714,19 +737,187 @@ private Q_SLOTS:
         guest.server.faults().release();
         guest.awaitAnswer("GetDiscount");
         guest.see("RootOrder/discountPrice", "15 %");
+        guest.enterPhone(shown);
 
         guest.server.faults().always("GetDiscount", Fault::hold());
-        guest.fill("RootOrder/phone", other);
+        guest.fill("RootOrder/phone", typed);
         if (leaveField) {
             guest.press(Qt::Key_Return);
-            guest.seeNo("RootOrder/discountPrice");
-            guest.see("RootOrder/total", "840 ₽");
+        } else {
+            guest.tap("RootOrder/send");
+            QVERIFY(guest.sendsNothing());
         }
+        guest.see("RootOrder/total", total);
         guest.tap("RootOrder/send");
         guest.seeAccepted();
-        QCOMPARE(guest.ordered("order")["discount"], 0);
-        QCOMPARE(guest.ordered("order")["appPaymentAmount"], "840.00");
-        QCOMPARE(guest.ordered("client")["clientPhone"], other);
+        QTEST(guest.ordered("order")["discount"].toInt(), "discount");
+        QTEST(guest.ordered("order")["appPaymentAmount"].toString(), "goods");
+        QCOMPARE(guest.ordered("client")["clientPhone"], typed);
+        QCOMPARE(guest.server.count("CreateOrder"), 1);
+    }
+
+    void aQuestionSpeaksOfTheOrderConfirmed_data()
+    {
+        QTest::addColumn<QString>("question"); // What brings it: "card", "closed" or "short".
+        QTest::addColumn<bool>("repeat"); // Asked at the repeat of a refused order, rather than at Send.
+        QTest::addColumn<QString>("yes");
+        QTest::addColumn<QString>("total"); // On the form, with the discount that has come meanwhile.
+        QTest::newRow("the card notice") << "card" << false << "RootAlert/button1"
+                                         << "864 ₽";
+        QTest::newRow("the closing time") << "closed" << false << "RootAlert/button1"
+                                          << "864 ₽";
+        QTest::newRow("the shortfall") << "short" << false << "RootButtonsMenu/SEND_AN_ORDER"
+                                       << "557 ₽";
+        QTest::newRow("the card notice of a repeat") << "card" << true << "RootAlert/button1"
+                                                     << "864 ₽";
+    }
+
+    /// The number's discount comes while a question about the order is open. The question speaks of the order that
+    /// the guest confirmed: its yes sends nothing else, and the form comes back with the new sums.
+    void aQuestionSpeaksOfTheOrderConfirmed()
+    {
+        QFETCH(QString, question);
+        QFETCH(bool, repeat);
+        QFETCH(QString, yes);
+        QFETCH(QString, total);
+        const bool isShort = question == u"short";
+        Guest guest;
+        guest.checkOut(isShort ? 1 : 2);
+        guest.fillIn(isShort ? 1 : 0);
+        if (question == u"card") {
+            guest.tap("RootOrder/pay:2");
+        } else if (question == u"closed") {
+            guest.platform.clock.time.setTime({8, 0});
+        }
+        guest.awaitAnswer("GetDiscount");
+        guest.server.faults().once("GetDiscount", Fault::hold());
+        guest.enterPhone(QString("7") + Account::regularPhone);
+        guest.waitFor([&] { return guest.server.faults().heldCount("GetDiscount") == 1; }, "the held answer");
+
+        if (repeat) {
+            guest.server.faults().once("CreateOrder", Fault::refuse("dgs_501"));
+            guest.tap("RootOrder/send");
+            guest.tap(yes);
+            guest.tap("RootButtonsMenu/SEND_REQUEST_AGAIN");
+        } else {
+            guest.tap("RootOrder/send");
+        }
+        const QString asked = isShort ? "RootButtonsMenu/message" : "RootAlert/message";
+        guest.see(asked);
+        const QString text = guest.text(asked);
+        guest.server.faults().release("GetDiscount");
+        guest.awaitAnswer("GetDiscount");
+        if (isShort) {
+            guest.seeDiscountAnnounced();
+            // The shortfall of the order that leaves after the yes, which is still the one confirmed.
+            QCOMPARE(guest.text(asked), text);
+            QVERIFY(text.contains("780.00"));
+        }
+
+        guest.tap(yes);
+        QVERIFY(guest.sendsNothing());
+        guest.see("RootOrder/total", total);
+        QVERIFY(guest.app().services().pages.isCurrent(guest.screens().RootOrder));
+        QCOMPARE(guest.server.count("CreateOrder"), repeat ? 1 : 0);
+    }
+
+    void sendsAgainWhileAnOrderIsOut_data()
+    {
+        QTest::addColumn<QString>("dish"); // Put in the basket before the second Send; none for none.
+        QTest::addColumn<QString>("rest"); // The total on the form once the first is accepted; none for no form.
+        QTest::newRow("with a dish added") << "pumpkin-soup"
+                                           << "500 ₽";
+        QTest::newRow("as it was") << ""
+                                   << "";
+    }
+
+    /// The guest stops waiting for an order, changes the basket and sends again. Nothing more goes while the first is
+    /// out; once it is accepted, what the guest confirmed since is on the form, and goes on the guest's Send.
+    void sendsAgainWhileAnOrderIsOut()
+    {
+        QFETCH(QString, dish);
+        QFETCH(QString, rest);
+        Guest guest;
+        guest.server.faults().once("CreateOrder", Fault::hold());
+        guest.checkOut(2);
+        guest.fillIn(0);
+        guest.tap("RootOrder/send");
+        guest.awaitRequest("CreateOrder");
+        guest.tap("RootBusy/cancel");
+        if (!dish.isEmpty()) {
+            guest.putInBasket(dish);
+        }
+        guest.tap("RootOrder/send");
+        guest.see("RootBusy");
+
+        guest.server.faults().release();
+        guest.seeAccepted();
+        guest.tap("RootAlert/button1");
+        guest.seeNo("RootAlert");
+        if (rest.isEmpty()) {
+            guest.see("RootPlace");
+            QCOMPARE(guest.server.count("CreateOrder"), 1);
+            return;
+        }
+        guest.see("RootOrder/total", rest);
+        QVERIFY(guest.app().services().pages.isCurrent(guest.screens().RootOrder));
+        QVERIFY(guest.sendsNothing());
+        guest.tap("RootOrder/send");
+        guest.tap("RootButtonsMenu/SEND_AN_ORDER"); // On its own it falls short of free delivery.
+        guest.see("RootAlert/message", "заказ №5002 успешно");
+        QCOMPARE(guest.server.count("CreateOrder"), 2);
+        const QJsonArray products = guest.server.last("CreateOrder").data["products"].toArray();
+        QCOMPARE(products.size(), 1);
+        QCOMPARE(products.first()["id"], dish);
+    }
+
+    void aPickUpTimeThatHasPassedIsNone_data()
+    {
+        QTest::addColumn<QTime>("now"); // When the time is chosen.
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QTime>("later"); // At the tap that sends, when the chosen time has passed.
+        QTest::addColumn<QString>("again"); // Chosen next.
+        QTest::newRow("by Send") << QTime(13, 0) << "13:00" << QTime(13, 1) << "13:01";
+        // Before opening time the picker starts at the opening, and the closing-time question comes first.
+        QTest::newRow("by the yes") << QTime(8, 0) << "10:00" << QTime(10, 1) << "10:01";
+    }
+
+    void aPickUpTimeThatHasPassedIsNone()
+    {
+        QFETCH(QTime, now);
+        QFETCH(QString, chosen);
+        QFETCH(QTime, later);
+        QFETCH(QString, again);
+        const bool asked = now.hour() < 10;
+        Guest guest;
+        guest.platform.clock.time.setTime(now);
+        guest.checkOut(1);
+        guest.introduce();
+        guest.tap("RootOrder/delivery:2");
+        guest.pick("point", 1);
+        guest.tap("RootOrder/time");
+        guest.tap("RootTimePicker/ok");
+        guest.see("RootOrder/time", chosen);
+        guest.tap("RootOrder/pay:1");
+        if (asked) {
+            guest.tap("RootOrder/send");
+            guest.see("RootAlert/message", guest.textOf("RootAlert.text.placeClosed"));
+        }
+
+        guest.platform.clock.time.setTime(later);
+        guest.tap(asked ? "RootAlert/button1" : "RootOrder/send");
+        guest.see("RootMessenger/message", guest.textOf("RootMessenger.text.emptyFields"));
+        QCOMPARE(guest.outlined(), QStringList{"time"});
+        QVERIFY(guest.sendsNothing());
+
+        guest.tap("RootMessenger/close");
+        guest.tap("RootOrder/time");
+        guest.tap("RootTimePicker/ok");
+        guest.see("RootOrder/time", again);
+        guest.tap("RootOrder/send");
+        guest.seeAccepted();
+        QCOMPARE(guest.ordered("deliveryService")["deliveryTime"], again);
+        QCOMPARE(guest.server.count("CreateOrder"), 1);
     }
 };
 

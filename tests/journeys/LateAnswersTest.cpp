@@ -1,6 +1,8 @@
 #include "support/ui/Journey.h"
 
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace {
 
@@ -38,6 +40,25 @@ public:
         waitFor([this] { return stores().user.isAuthorized(); }, "the sign-in", caller);
     }
 
+    /// Waits until no farewell, nor the renewal of one, is on its way.
+    void awaitFarewells(Caller caller = {})
+    {
+        waitFor(
+            [this] {
+                const RequestRegistry &registry = app().services().registry;
+                return !registry.findMethod("DeleteToken") && !registry.findMethod("RefreshToken");
+            },
+            "the farewells", caller);
+    }
+
+    /// The pairs that the server still holds live, but the standing sign-in's.
+    QStringList livePairsLetGo()
+    {
+        QStringList live = server.auth().liveTokens();
+        live.removeAll(stores().user.authToken);
+        return live;
+    }
+
     void sendOrder(int deliverySystem)
     {
         putInBasket("borscht");
@@ -65,6 +86,19 @@ public:
 
 /// A step that differs between the cases of a table.
 using Step = std::function<void(Guest &)>;
+
+/// The first file in the folder that holds one of the secrets; empty for none.
+QString fileHolding(const QString &folder, const QStringList &secrets)
+{
+    for (QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();) {
+        QFile file(files.next());
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (std::ranges::any_of(secrets, [&bytes](const QString &secret) { return bytes.contains(secret.toUtf8()); })) {
+            return file.fileName();
+        }
+    }
+    return {};
+}
 
 } // namespace
 
@@ -97,7 +131,7 @@ private Q_SLOTS:
         const User &user = guest.stores().user;
         QVERIFY(user.isAuthorized());
         QCOMPARE(user.clientId, OTHER_PHONE);
-        QCOMPARE(guest.platform.secrets.secrets["authToken"], user.authToken);
+        QCOMPARE(guest.platform.secrets.signIn().authToken, user.authToken);
         guest.tap("RootHeader/options");
         guest.tap("RootSide/CABINET");
         guest.see("RootSide/SHOW_MY_ORDERS");
@@ -175,56 +209,56 @@ private Q_SLOTS:
         QCOMPARE(guest.stores().user.clientId, OTHER_PHONE);
     }
 
-    void aNewSignInStandsWithTheCodeThatWonIt_data()
+    void aSecondPressWaitsForTheFirstTry_data()
     {
+        QTest::addColumn<bool>("offline");
         QTest::addColumn<bool>("sameCode");
-        QTest::newRow("then a wrong code") << false;
-        QTest::newRow("the same code twice") << true;
+        QTest::newRow("the same code, the first held by the server") << false << true;
+        QTest::newRow("a wrong code, the first waiting for the connection") << true << false;
     }
 
-    /// Two tries wait for the connection, the right code first. The first that comes back signs the guest in with the
-    /// code that it carried, whatever the other brings.
-    void aNewSignInStandsWithTheCodeThatWonIt()
+    /// The guest presses «Войти», cancels its wait box, and presses it again before the token has come: each try would
+    /// win a pair of its own for the same session.
+    void aSecondPressWaitsForTheFirstTry()
     {
+        QFETCH(bool, offline);
         QFETCH(bool, sameCode);
         Guest guest;
         guest.startOnline();
         guest.openSignIn();
         guest.askForCode(OTHER_PHONE);
         const QString code = guest.server.auth().lastSmsCode();
-        const QString wrong = code == u"1111" ? "2222" : "1111";
-        guest.goOffline();
-        guest.tap("RootMessenger/close");
+        guest.fill("RootAuth/pin", code);
         const RequestRegistry &registry = guest.app().services().registry;
-        for (const QString &typed : {code, sameCode ? code : wrong}) {
-            const qsizetype waiting = registry.waiting(RespondObject::Waiting::ForInternet).size();
-            guest.fill("RootAuth/pin", typed);
+        if (offline) {
+            guest.goOffline();
+            guest.tap("RootMessenger/close");
             guest.tap("RootAuth/send");
-            guest.waitFor([&] { return registry.waiting(RespondObject::Waiting::ForInternet).size() > waiting; },
+            guest.waitFor([&] { return !registry.waiting(RespondObject::Waiting::ForInternet).isEmpty(); },
                           "the try to wait");
+        } else {
+            guest.server.faults().once("CreateTokenBySession", Fault::hold());
+            guest.tap("RootAuth/send");
+            guest.awaitRequest("CreateTokenBySession");
+            guest.tap("RootBusy/cancel");
         }
-        // The second try's answer comes after the first has signed the guest in.
-        const QString second = registry.waiting(RespondObject::Waiting::ForInternet).last();
-        guest.server.faults().setChooser(
-            [second](const Request &request) { return request.data["mUid"] == second ? Fault::hold() : Fault(); });
+        guest.seeNo("RootBusy");
+        const QString first = registry.findMethod("CreateTokenBySession")->respond.mUid;
+        guest.fill("RootAuth/pin", sameCode ? code : code == u"1111" ? "2222" : "1111");
+        guest.tap("RootAuth/send");
+        guest.see("RootBusy");
+        QCOMPARE(guest.screens().RootBusy.frameData().mUid, first);
+        QCOMPARE(guest.server.count("CreateTokenBySession"), offline ? 0 : 1);
 
-        guest.goOnline();
+        offline ? guest.goOnline() : guest.server.faults().release();
         guest.seeNo("RootAuth");
         const User &user = guest.stores().user;
         guest.waitFor([&user] { return user.isAuthorized(); }, "the sign-in");
-        const QString won = user.authToken;
-        guest.waitFor([&] { return guest.server.faults().heldCount("CreateTokenBySession") == 1; }, "the second try");
-        guest.server.faults().release();
-        guest.awaitAnswer("CreateTokenBySession");
         guest.awaitAnswer("GetFavorites");
-        QCOMPARE(user.authToken, won);
-        QVERIFY(!guest.text("RootMessenger").contains(guest.textOf("RootMessenger.text.pinIncorrect")));
-        QVERIFY(guest.stores().user.isAuthorized());
+        QCOMPARE(guest.server.count("CreateTokenBySession"), 1);
+        QCOMPARE(user.clientId, OTHER_PHONE);
         QCOMPARE(guest.server.last("GetFavorites").resultCode, "cus700");
-        guest.tap("RootAlert/button1");
-        guest.signOut();
-        guest.awaitAnswer("DeleteToken");
-        QCOMPARE(guest.server.last("DeleteToken").resultCode, "cas500");
+        QCOMPARE(guest.livePairsLetGo(), QStringList());
     }
 
     /// The sign-in read from the file has yet to be confirmed when the guest starts another on the sign-in screen.
@@ -417,7 +451,7 @@ private Q_SLOTS:
         QVERIFY(guest.server.auth().hasEnded(token));
         QVERIFY(!user.isAuthorized() && user.authToken.isEmpty());
         guest.see("RootAuth");
-        guest.waitFor([&] { return !guest.platform.secrets.secrets.contains("farewells"); }, "the farewell forgotten");
+        guest.waitFor([&] { return guest.platform.secrets.signIn().farewells.isEmpty(); }, "the farewell forgotten");
     }
 
     /// A refused renewal ends the sign-in while a past order of its account is on its way.
@@ -497,9 +531,16 @@ private Q_SLOTS:
         guest.tap("RootMessenger/close");
         guest.signOut();
         guest.waitFor([&] { return guest.app().services().registry.findMethod("DeleteToken"); }, "the farewell");
-        QVERIFY(guest.platform.secrets.secrets.value("farewells").contains(signedIn.authToken));
+        // While it waits, its secrets are in the encrypted store, and in no file.
+        const auto keptApart = [&] {
+            const QList<SignIn> kept = guest.platform.secrets.signIn().farewells;
+            const QString file = fileHolding(guest.cacheFolder(), {signedIn.authToken, signedIn.authSession});
+            return kept.size() == 1 && kept.first().token == signedIn.authToken && file.isEmpty();
+        };
+        QVERIFY(keptApart());
         if (restart) {
             guest.quit();
+            QVERIFY(keptApart());
             guest.launch();
         }
 
@@ -509,17 +550,151 @@ private Q_SLOTS:
         QCOMPARE(guest.server.last("DeleteToken").data["token"], signedIn.authToken);
         QCOMPARE(guest.server.last("DeleteToken").resultCode, "cas500");
         QVERIFY(guest.server.auth().hasEnded(signedIn.authToken));
-        guest.waitFor([&] { return !guest.platform.secrets.secrets.contains("farewells"); }, "the farewell forgotten");
-        guest.quit();
-        for (QDirIterator files(guest.cacheFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-             files.hasNext();) {
-            QFile file(files.next());
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const QByteArray bytes = file.readAll();
-            for (const QString &secret : {signedIn.authToken, signedIn.authSession}) {
-                QVERIFY2(!bytes.contains(secret.toUtf8()), qUtf8Printable(file.fileName()));
-            }
+        guest.waitFor([&] { return guest.platform.secrets.holdsNoSecret(); }, "the farewell forgotten");
+    }
+
+    void anExpiredFarewellRenewsItsPairToEndIt_data()
+    {
+        QTest::addColumn<Step>("signOut");
+        QTest::addColumn<Fault>("renewal");
+        QTest::addColumn<bool>("kept");
+        const Step signOut = [](Guest &guest) { guest.signOut(); };
+        QTest::newRow("a sign-out") << signOut << Fault() << false;
+        QTest::newRow("a sign-out made offline, sent after a restart") << Step([](Guest &guest) {
+            guest.goOffline();
+            guest.tap("RootMessenger/close");
+            guest.signOut();
+            guest.waitFor([&] { return guest.app().services().registry.findMethod("DeleteToken"); }, "the farewell");
+            guest.quit();
+            guest.launch();
+            guest.goOnline();
+        }) << Fault() << false;
+        // A refusal leaves nothing that signs.
+        QTest::newRow("its renewal refused") << signOut << Fault::refuse("cas402") << false;
+        // The renewed pair waits for a later try, or the two requests would go on for ever.
+        QTest::newRow("a server that takes no farewell") << Step([signOut](Guest &guest) {
+            guest.server.faults().always("DeleteToken", Fault::refuse("s152"));
+            signOut(guest);
+        }) << Fault() << true;
+    }
+
+    /// The server answers "s152" to a farewell whose token has expired.
+    void anExpiredFarewellRenewsItsPairToEndIt()
+    {
+        QFETCH(Step, signOut);
+        QFETCH(Fault, renewal);
+        QFETCH(bool, kept);
+        Guest guest;
+        guest.server.auth().setExpiresFarewells(true);
+        guest.startSignedIn();
+        const UserSaveObject signedIn = guest.stores().user.dataForSave();
+        guest.server.auth().expireTokens();
+        guest.server.faults().once("RefreshToken", renewal);
+        signOut(guest);
+
+        guest.awaitRequest("RefreshToken");
+        guest.awaitFarewells();
+        // Its own pair, renewed once.
+        const Request renewed = guest.server.last("RefreshToken");
+        QCOMPARE(renewed.data["token"], signedIn.authToken);
+        QCOMPARE(renewed.data["refreshToken"], signedIn.authRefreshToken);
+        QCOMPARE(guest.server.count("RefreshToken"), 1);
+        const bool refused = renewal.answer.has_value();
+        QCOMPARE(guest.server.count("DeleteToken"), refused ? 1 : 2);
+        QVERIFY(!guest.stores().user.isAuthorized());
+        if (kept) {
+            QCOMPARE(guest.platform.secrets.signIn().farewells.size(), 1);
+            return;
         }
+        guest.waitFor([&] { return guest.platform.secrets.holdsNoSecret(); }, "the farewell forgotten");
+        if (!refused) {
+            const Request farewell = guest.server.last("DeleteToken");
+            QCOMPARE(farewell.resultCode, "cas500");
+            QVERIFY(farewell.data["token"] != signedIn.authToken);
+            QCOMPARE(guest.server.auth().sessionOf(farewell.data["token"].toString()), signedIn.authSession);
+            QCOMPARE(guest.server.auth().liveTokens(), QStringList());
+        }
+    }
+
+    void aFarewellIsForgottenOnlyOnItsOwnAnswer_data()
+    {
+        QTest::addColumn<Fault>("answer");
+        QTest::addColumn<Step>("later");
+        const Step signIn = [](Guest &guest) {
+            guest.signInAs(OTHER_PHONE);
+            guest.tap("RootAlert/button1");
+        };
+        const Step restart = [](Guest &guest) {
+            guest.quit();
+            guest.startOnline();
+        };
+        const Step reconnect = [](Guest &guest) {
+            guest.goOffline();
+            guest.tap("RootMessenger/close");
+            guest.goOnline();
+        };
+        QTest::newRow("garbled, then another number's sign-in") << Fault::garble() << signIn;
+        QTest::newRow("lost with the connection up, then another number's sign-in") << Fault::drop() << signIn;
+        QTest::newRow("another request's code, then a restart") << Fault::refuse("cus201") << restart;
+        QTest::newRow("its own code as an error, then a restart") << Fault::refuse("cas500") << restart;
+        QTest::newRow("a code listed nowhere, then the connection back") << Fault::refuse("s103") << reconnect;
+    }
+
+    /// Its pair may still be live after any answer but "cas500" and "cas501".
+    void aFarewellIsForgottenOnlyOnItsOwnAnswer()
+    {
+        QFETCH(Fault, answer);
+        QFETCH(Step, later);
+        Guest guest;
+        guest.startSignedIn();
+        const QString token = guest.stores().user.authToken;
+        guest.server.faults().once("DeleteToken", answer);
+        guest.signOut();
+        guest.awaitRequest("DeleteToken");
+        guest.awaitAnswer("DeleteToken");
+        // Kept, and not tried again at once.
+        QCOMPARE(guest.platform.secrets.signIn().farewells.value(0).token, token);
+        QCOMPARE(guest.server.count("DeleteToken"), 1);
+
+        later(guest);
+        guest.awaitRequest("DeleteToken", 2);
+        guest.waitFor([&] { return guest.platform.secrets.signIn().farewells.isEmpty(); }, "the farewell forgotten");
+        QCOMPARE(guest.server.count("DeleteToken"), 2);
+        QCOMPARE(guest.server.last("DeleteToken").data["token"], token);
+        QCOMPARE(guest.server.last("DeleteToken").resultCode, "cas500");
+        QCOMPARE(guest.livePairsLetGo(), QStringList());
+    }
+
+    void farewellsKeptWithoutTheFileStillGo_data()
+    {
+        QTest::addColumn<bool>("olderEntry");
+        QTest::newRow("in the record") << false;
+        QTest::newRow("in the entry of an earlier version") << true;
+    }
+
+    /// The app's files have gone, but not the encrypted store, as when the app is installed anew on some phones. A
+    /// sign-in kept there without its file signs nobody in, and is ended as well.
+    void farewellsKeptWithoutTheFileStillGo()
+    {
+        QFETCH(bool, olderEntry);
+        Guest guest;
+        const Credentials kept = guest.server.auth().signIn(Account::regularPhone);
+        const Credentials letGo = guest.server.auth().signIn(OTHER_PHONE);
+        const QJsonArray farewells{QJsonObject{
+            {"clientId", OTHER_PHONE}, {"session", letGo.session}, {"pin", letGo.code}, {"token", letGo.token}}};
+        const QJsonObject record{
+            {"clientId", Account::regularPhone}, {"authSession", kept.session},           {"authPin", kept.code},
+            {"authToken", kept.token},           {"authRefreshToken", kept.refreshToken}, {"farewells", farewells}};
+        const QJsonDocument stored = olderEntry ? QJsonDocument(farewells) : QJsonDocument(record);
+        guest.platform.secrets.secrets.insert(olderEntry ? "farewells" : "signIn", stored.toJson());
+        guest.startOnline();
+
+        guest.awaitRequest("DeleteToken", olderEntry ? 1 : 2);
+        guest.awaitAnswer("DeleteToken");
+        QVERIFY(!guest.stores().user.isAuthorized());
+        QVERIFY(guest.server.auth().hasEnded(letGo.token));
+        QCOMPARE(guest.server.auth().hasEnded(kept.token), !olderEntry);
+        guest.waitFor([&] { return guest.platform.secrets.holdsNoSecret(); }, "the farewells forgotten");
     }
 };
 

@@ -286,13 +286,17 @@ private Q_SLOTS:
         QCOMPARE(saved.pushToken, "a-new-token");
     }
 
+    /// Its pair is ended at the server, as any that the app lets go.
     void aVenueWithoutSignInForgetsTheSecrets()
     {
         Journey guest;
         rememberSignIn(guest);
         guest.server.setVenueSetting("AUTH_ENABLED", "N");
         guest.start();
-        QVERIFY(guest.platform.secrets.secrets.isEmpty());
+        QVERIFY(!guest.stores().user.isAuthorized() && guest.stores().user.authToken.isEmpty());
+        guest.awaitAnswer("DeleteToken");
+        QVERIFY(guest.platform.secrets.holdsNoSecret());
+        QCOMPARE(guest.server.auth().liveTokens(), QStringList());
         guest.awaitAnswer("GetDiscount");
         QCOMPARE(guest.server.count("GetAccountData"), 0);
     }

@@ -373,7 +373,7 @@ private Q_SLOTS:
         QCOMPARE(guest.server.last("GetAddresses").resultCode, "cus800");
         QCOMPARE(guest.server.last("GetFavorites").resultCode, "cus700");
         QVERIFY(guest.stores().user.authToken != oldToken);
-        QCOMPARE(guest.platform.secrets.secrets["authToken"], guest.stores().user.authToken);
+        QCOMPARE(guest.platform.secrets.signIn().authToken, guest.stores().user.authToken);
     }
 
     void aFailedRefreshDropsTheRequestsThatWaitForIt_data()
@@ -407,7 +407,7 @@ private Q_SLOTS:
         QCOMPARE(guest.screens().RootAuth.isVisible(), signsOut);
         QCOMPARE(user.isAuthorized(), !signsOut);
         QCOMPARE(user.myFavorites().isEmpty(), signsOut);
-        QCOMPARE(guest.platform.secrets.secrets.isEmpty(), signsOut);
+        QCOMPARE(guest.platform.secrets.holdsNoSecret(), signsOut);
         if (!signsOut) {
             guest.app().services().requests.getAddresses();
             guest.waitFor([&user] { return user.checkedMyAddresses; }, "the next refresh to work");
@@ -483,7 +483,7 @@ private Q_SLOTS:
         guest.awaitAnswer("GetAddresses");
         QCOMPARE(guest.server.count("RefreshToken"), 0);
         QVERIFY(!guest.stores().user.isAuthorized());
-        QVERIFY(guest.platform.secrets.secrets.isEmpty());
+        QVERIFY(guest.platform.secrets.holdsNoSecret());
     }
 
     void anOrderThatNoTokenSatisfiesEndsInItsErrorMenu()
@@ -497,53 +497,98 @@ private Q_SLOTS:
         QCOMPARE(guest.server.count("RefreshToken"), 1);
     }
 
-    void aLateRefreshDoesNotUndoSigningOut()
+    void aRenewalUnderWayEndsWithItsSignIn_data()
     {
+        QTest::addColumn<bool>("anotherNumber");
+        QTest::newRow("a sign-out") << false;
+        QTest::newRow("another number's sign-in after a restart") << true;
+    }
+
+    /// The sign-in ends while its renewal is out. The server has already let the old pair go, and will not take a
+    /// sign-out signed with its token: only the farewell of the new pair ends the sign-in there.
+    void aRenewalUnderWayEndsWithItsSignIn()
+    {
+        QFETCH(bool, anotherNumber);
         Journey guest;
+        guest.server.auth().setExpiresFarewells(true);
         startSignedIn(guest);
+        const QString oldToken = guest.stores().user.authToken;
         guest.server.auth().expireTokens();
         guest.server.faults().once("RefreshToken", Fault::hold());
-        askTwoThings(guest);
-        guest.awaitRequest("RefreshToken");
+        if (anotherNumber) {
+            // The kept sign-in's renewal is late, and the guest signs in as another number meanwhile.
+            guest.quit();
+            startOnline(guest);
+            guest.awaitRequest("RefreshToken");
+            guest.openSignIn();
+            guest.askForCode("9990000022");
+            guest.fill("RootAuth/pin", guest.server.auth().lastSmsCode());
+            guest.tap("RootAuth/send");
+            guest.tap("RootAlert/button1");
+        } else {
+            askTwoThings(guest);
+            guest.awaitRequest("RefreshToken");
+            guest.app().dispatcher().dispatch("ROOT_SIDE", "QUIT_FROM_CABINET");
+        }
+        // The farewell waits for the pair that the renewal brings.
+        QCOMPARE(guest.server.count("DeleteToken"), 0);
 
-        guest.app().dispatcher().dispatch("ROOT_SIDE", "QUIT_FROM_CABINET");
-        guest.server.faults().once("DeleteToken", Fault::refuse("s152"));
         guest.server.faults().release();
-        guest.awaitAnswer("DeleteToken");
         guest.awaitAnswer("RefreshToken");
+        guest.awaitAnswer("DeleteToken");
         QCOMPARE(guest.server.count("RefreshToken"), 1);
-        QVERIFY(!guest.stores().user.isAuthorized());
-        QVERIFY(!guest.screens().RootAuth.isVisible());
-        QVERIFY(guest.platform.secrets.secrets.isEmpty());
+        QCOMPARE(guest.server.count("DeleteToken"), 1);
+        const Request farewell = guest.server.last("DeleteToken");
+        QCOMPARE(farewell.resultCode, "cas500");
+        QVERIFY(farewell.data["token"] != oldToken);
+        const User &user = guest.stores().user;
+        QCOMPARE(user.isAuthorized(), anotherNumber);
+        QCOMPARE(guest.server.auth().liveTokens(), anotherNumber ? QStringList{user.authToken} : QStringList());
+        QCOMPARE(guest.platform.secrets.signIn().farewells.size(), 0);
+        QCOMPARE(guest.screens().RootAuth.isVisible(), false);
     }
 
     void anAbsurdPaymentAnswerOffersTheNextSteps_data()
     {
         QTest::addColumn<QString>("method");
         QTest::addColumn<Fault>("fault");
-        QTest::newRow("order without its number") << "CreateOrder" << Fault::succeed("dgs_500");
-        QTest::newRow("state without a status") << "GetPaymentInfo" << Fault::succeed("ps_alfabank_100");
-        QTest::newRow("success code in an error") << "GetPaymentInfo" << Fault::refuse("ps_alfabank_100");
-        QTest::newRow("garbled state") << "GetPaymentInfo" << Fault::garble();
-        QTest::newRow("garbled form") << "GetPaymentForm" << Fault::garble();
-        QTest::newRow("no form") << "GetPaymentForm" << Fault::succeed("ps_alfabank_600");
+        QTest::addColumn<QString>("told"); // The box that says it, and its text.
+        const QString bankOff = "RootButtonsMenu/message RootButtonsMenu.text.alfaOff";
+        // A placed order that has no number to ask about or to change by.
+        QTest::newRow("order without its number")
+            << "CreateOrder" << Fault::succeed("dgs_500") << "RootAlert/message RootAlert.text.orderSent";
+        QTest::newRow("state without a status") << "GetPaymentInfo" << Fault::succeed("ps_alfabank_100") << bankOff;
+        QTest::newRow("success code in an error") << "GetPaymentInfo" << Fault::refuse("ps_alfabank_100") << bankOff;
+        QTest::newRow("garbled state") << "GetPaymentInfo" << Fault::garble() << bankOff;
+        QTest::newRow("garbled form") << "GetPaymentForm" << Fault::garble() << bankOff;
+        QTest::newRow("no form") << "GetPaymentForm" << Fault::succeed("ps_alfabank_600") << bankOff;
         QTest::newRow("form is a local file")
-            << "GetPaymentForm" << Fault::succeed("ps_alfabank_600", {{"formUrl", "file:///etc/hostname"}});
+            << "GetPaymentForm" << Fault::succeed("ps_alfabank_600", {{"formUrl", "file:///etc/hostname"}}) << bankOff;
     }
 
     void anAbsurdPaymentAnswerOffersTheNextSteps()
     {
         QFETCH(QString, method);
         QFETCH(Fault, fault);
+        QFETCH(QString, told);
+        const QString box = told.section(' ', 0, 0);
         Journey guest;
         startOnline(guest);
         guest.server.faults().once(method, fault);
         guest.putInBasket("borscht");
         sendOrder(guest, PaySystemObject::Card);
-        guest.see("RootButtonsMenu/message", guest.textOf("RootButtonsMenu.text.alfaOff"));
+        guest.see(box, guest.textOf(told.section(' ', 1)));
         QVERIFY(!guest.screens().RootPay.isVisible());
-        QVERIFY(!guest.shows("RootAlert"));
+        QVERIFY(!guest.shows(box.startsWith("RootAlert") ? "RootButtonsMenu" : "RootAlert"));
         QVERIFY(!guest.shows("RootBusy"));
+
+        if (box.startsWith("RootAlert")) {
+            // Closing is all that it offers, and the order is no longer held for a step that needs its number.
+            QVERIFY(!guest.shows("RootAlert/button2"));
+            guest.tap("RootAlert/button1");
+            guest.see("RootPlace");
+            QVERIFY(!guest.stores().order.isHeld());
+        }
     }
 
     void aCodeActsOnlyAsTheAnswerOfItsOwnRequest_data()

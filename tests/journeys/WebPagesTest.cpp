@@ -471,6 +471,102 @@ private Q_SLOTS:
         QVERIFY(guest.stores().order.data.orderId.isEmpty());
     }
 
+    void aPlacedOrderKeepsAWayOnWhenItsWaitIsCancelled_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<bool>("newTryLost");
+        QTest::newRow("its state") << "GetPaymentInfo" << false;
+        QTest::newRow("its form") << "GetPaymentForm" << false;
+        QTest::newRow("its state, then a new try that is lost") << "GetPaymentInfo" << true;
+    }
+
+    /// Right after the order, before the bank's page has come up.
+    void aPlacedOrderKeepsAWayOnWhenItsWaitIsCancelled()
+    {
+        QFETCH(QString, method);
+        QFETCH(bool, newTryLost);
+        Guest guest;
+        guest.server.faults().once(method, Fault::hold());
+        guest.orderByCard();
+        guest.awaitRequest(method);
+        guest.see("RootBusy/message", guest.textOf("RootBusy.label.text." + method));
+        guest.tap("RootBusy/cancel");
+        QCOMPARE(guest.resultMenu("RootPay.text.payFailed"), "repeat money cancel");
+        guest.screenshot("pay-wait-cancelled");
+
+        // The question was dropped, so its late answer changes nothing.
+        guest.server.faults().release();
+        guest.app().services().requests.saveUserToken(); // Its answer comes after the held one.
+        guest.awaitAnswer("saveUserToken");
+        QCOMPARE(guest.resultMenu("RootPay.text.payFailed"), "repeat money cancel");
+        QCOMPARE(guest.server.count("GetPaymentForm"), method == u"GetPaymentForm" ? 1 : 0);
+        QVERIFY(guest.stores().order.isHeld());
+
+        if (newTryLost) {
+            guest.server.faults().once("GetPaymentForm", Fault::drop());
+            guest.tap("RootPay/repeat");
+            guest.awaitRequest("GetPaymentForm");
+            guest.awaitAnswer("GetPaymentForm");
+            QCOMPARE(guest.resultMenu("RootPay.text.payFailed"), "repeat money cancel");
+        }
+        guest.tap("RootPay/repeat");
+        guest.seeBankForm();
+        guest.pressInBank(BankSite::payButton);
+        QCOMPARE(guest.resultMenu("RootPay.text.orderSent"), "close");
+        QCOMPARE(guest.order().payment, Order::Payment::Paid);
+    }
+
+    void aPaidOrderIsToldPaidWhateverFormItsStateTakes_data()
+    {
+        QTest::addColumn<QJsonObject>("state");
+        const auto paid = [](const QJsonValue &can) {
+            return QJsonObject{{"status", "0"}, {"can_pay", can}, {"can_cancel", can}, {"can_change_paysystem", can}};
+        };
+        QTest::newRow("no as \"0\"") << paid("0");
+        QTest::newRow("no as \"false\"") << paid("false");
+        QTest::newRow("a bank that offers to pay all the same") << paid("1");
+    }
+
+    /// The first state, right after the order, decides whether the bank's page opens.
+    void aPaidOrderIsToldPaidWhateverFormItsStateTakes()
+    {
+        QFETCH(QJsonObject, state);
+        Guest guest;
+        guest.server.faults().once("GetPaymentInfo", Fault::succeed("ps_alfabank_100", state));
+        guest.orderByCard();
+        guest.see("RootAlert/message", guest.textOf("RootAlert.text.alreadyPayed"));
+        QCOMPARE(guest.server.count("GetPaymentForm"), 0);
+        guest.tap("RootAlert/button1");
+        guest.see("RootPlace");
+        QVERIFY(!guest.screens().RootPay.isVisible());
+    }
+
+    void aDeclineOffersOnlyWhatTheBankAllows_data()
+    {
+        QTest::addColumn<QJsonObject>("state");
+        QTest::addColumn<QString>("menu");
+        const auto declined = [](const QJsonValue &pay, const QJsonValue &cancel, const QJsonValue &change) {
+            return QJsonObject{
+                {"status", "2"}, {"can_pay", pay}, {"can_cancel", cancel}, {"can_change_paysystem", change}};
+        };
+        QTest::newRow("a new try") << declined("1", "0", "false") << "repeat";
+        QTest::newRow("cash") << declined("false", "", "true") << "money";
+        QTest::newRow("cancelling") << declined(0, 1, "0") << "cancel";
+        QTest::newRow("nothing") << declined("0", "false", "0") << "close";
+    }
+
+    void aDeclineOffersOnlyWhatTheBankAllows()
+    {
+        QFETCH(QJsonObject, state);
+        QFETCH(QString, menu);
+        Guest guest;
+        guest.orderByCard();
+        guest.seeBankForm();
+        guest.server.faults().once("GetPaymentInfo", Fault::succeed("ps_alfabank_100", state));
+        guest.pressInBank(BankSite::declineButton);
+        QCOMPARE(guest.resultMenu("RootButtonsMenu.text.couldntPay"), menu);
+    }
+
     void whatFollowsAnOrderIsSignedByTheSignInThatSentIt_data()
     {
         QTest::addColumn<QString>("path");

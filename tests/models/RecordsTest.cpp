@@ -1,7 +1,9 @@
 #include "models/Address.h"
+#include "models/Basket.h"
 #include "models/Orders.h"
 #include "models/UserSaveObject.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
 
@@ -39,24 +41,32 @@ private Q_SLOTS:
             "street": {"id": "", "name": "Мира"}, "house": "5", "flat": "", "floor": "", "entrance": ""})"));
     }
 
-    void savedGuestHasElevenTexts()
+    void savedGuestHasTenTextsAndTheFarewells()
     {
         const QJsonObject saved = UserSaveObject::fromJson(json(R"({"phone": null, "clientId": 9001234567})")).toJson();
         QCOMPARE(saved.size(), 11);
         QCOMPARE(saved["phone"], "");
         QCOMPARE(saved["clientId"], "9001234567");
-        // No farewells is no text, which deletes the secret.
-        QCOMPARE(saved["farewells"], "");
+        QCOMPARE(saved["farewells"], QJsonArray());
 
-        const SignIn farewell{.clientId = "9001234567", .session = "s", .pin = "1234", .token = "t"};
-        const UserSaveObject waiting{.farewells = {farewell, {.token = "u"}}};
+        const SignIn farewell{
+            .clientId = "9001234567", .session = "s", .pin = "1234", .token = "t", .refreshToken = "r"};
+        const UserSaveObject waiting{.farewells = {farewell, {.token = "u"}, {.clientId = "9001234567"}}};
         const QList<SignIn> read = UserSaveObject::fromJson(waiting.toJson()).farewells;
         QCOMPARE(read.size(), 2);
         QCOMPARE(read.first().clientId, farewell.clientId);
         QCOMPARE(read.first().session, farewell.session);
         QCOMPARE(read.first().pin, farewell.pin);
         QCOMPARE(read.first().token, farewell.token);
+        QCOMPARE(read.first().refreshToken, farewell.refreshToken);
         QCOMPARE(read.last().token, "u");
+
+        // Earlier versions kept them as a text, without the refresh token.
+        const QList<SignIn> older =
+            UserSaveObject::fromJson({{"farewells", R"([{"clientId":"9001234567","token":"t"}])"}}).farewells;
+        QCOMPARE(older.size(), 1);
+        QCOMPARE(older.first().token, "t");
+        QCOMPARE(older.first().refreshToken, "");
     }
 
     void onlyAClearZeroIsPaid_data()
@@ -76,6 +86,44 @@ private Q_SLOTS:
         QFETCH(QByteArray, status);
         const auto info = PaymentInfoObject::fromJson(json(R"({"status": )" + status + "}"));
         QTEST(info.status == PaymentInfoObject::Paid, "paid");
+    }
+
+    void aYesOrNoReadsAsWhatItSays_data()
+    {
+        QTest::addColumn<QByteArray>("form"); // Empty for a field left out.
+        QTest::addColumn<bool>("yes");
+        for (const char *form : {"true", R"("true")", R"(" True ")", "1", R"("1")", "2", "-1", R"("0.5")"}) {
+            QTest::newRow(form) << QByteArray(form) << true;
+        }
+        for (const char *form : {"false", R"("false")", R"("FALSE")", "0", R"("0")", "0.0", R"("0.0")", R"("")", "null",
+                                 "", R"("yes")", R"("nan")", "[1]", R"({"a": 1})"}) {
+            QTest::newRow(*form ? form : "left out") << QByteArray(form) << false;
+        }
+    }
+
+    void aYesOrNoReadsAsWhatItSays()
+    {
+        QFETCH(QByteArray, form);
+        QFETCH(bool, yes);
+        const QByteArray fields = R"({"can_pay": F, "can_cancel": F, "can_change_paysystem": F})";
+        const QJsonObject state = json(form.isEmpty() ? "{}" : QByteArray(fields).replace("F", form));
+        const auto info = PaymentInfoObject::fromJson(state);
+        QCOMPARE(info.can_pay, yes);
+        QCOMPARE(info.can_cancel, yes);
+        QCOMPARE(info.can_change_paysystem, yes);
+    }
+
+    void aCountIsHeldToItsBound()
+    {
+        const std::pair<QJsonValue, int> cases[] = {
+            {3, 3}, {"2.5", 2}, {-4, 0}, {1e9, Json::MAX_COUNT}, {"1e300", Json::MAX_COUNT}, {"many", 0},
+        };
+        for (const auto &[amount, units] : cases) {
+            const QJsonObject json{{"amount", amount}};
+            QCOMPARE(OrderProductObject::fromJson(json).amount, units);
+            QCOMPARE(ModifierEntryObject::fromJson(json).amount, units);
+            QCOMPARE(HistoryProductObject::fromJson(json).amount, units);
+        }
     }
 
     void pastOrder()

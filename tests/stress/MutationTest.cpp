@@ -93,7 +93,7 @@ void sendOrder(Journey &journey, int paySystem)
     journey.putInBasket("borscht", 3);
     journey.stores().user.deliverySystem = DeliverySystemObject::Courier;
     journey.stores().user.paySystem = paySystem;
-    requests(journey).apiCreateOrder();
+    requests(journey).apiCreateOrder(OrderRequest::createOrderObject(journey.stores()));
 }
 
 /// Makes the app's current order a new one that waits for its payment.

@@ -92,7 +92,7 @@ private Q_SLOTS:
               "%d late farewells, %d sign-ins while a farewell was out and %d farewells answered after one, %d cancels "
               "while a payment request was out, %d requests about an order made under another sign-in than its own, "
               "%d sign-ins with the last of several codes (%d after an older code's answer came last), %d tokens won "
-              "after their sign-in had ended",
+              "after their sign-in had ended or by a second try",
               tried.orders, tried.addresses, tried.farewells, tried.signIns, tried.farewellAnswers, tried.cancels,
               tried.followUps, tried.lastCodes, tried.lateCodes, tried.unclaimedTokens);
         qInfo("Answers with a code of another request's while signed in: %d", tried.borrowedCodes);

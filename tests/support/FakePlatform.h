@@ -1,7 +1,9 @@
 #pragma once
 
 #include "interfaces/Platform.h"
+#include "models/UserSaveObject.h"
 
+#include <QJsonDocument>
 #include <QTimer>
 
 class FakeClock : public Clock
@@ -46,6 +48,20 @@ public:
         } else {
             secrets.insert(name, value);
         }
+    }
+
+    /// The sign-in that the app keeps here, in the fields of the guest's record.
+    UserSaveObject signIn() const
+    {
+        return UserSaveObject::fromJson(QJsonDocument::fromJson(secrets.value("signIn").toUtf8()).object());
+    }
+    /// Whether nothing that signs is kept: no session, code or token, and no farewell.
+    bool holdsNoSecret() const
+    {
+        const UserSaveObject kept = signIn();
+        const bool onlyTheRecord = secrets.isEmpty() || secrets.keys() == QStringList{"signIn"};
+        return onlyTheRecord && kept.authPin.isEmpty() && kept.authSession.isEmpty() && kept.authToken.isEmpty()
+            && kept.authRefreshToken.isEmpty() && kept.farewells.isEmpty();
     }
 
     Secrets secrets;

@@ -38,7 +38,8 @@ struct Form : LoadedVenue {
     MainEventDispatcher dispatcher;
     BasketData basket{place};
     User user{place, basket};
-    OrderFrame frame{dispatcher, place, texts, basket, user};
+    FakeClock clock;
+    OrderFrame frame{dispatcher, place, texts, basket, user, clock};
     OrderFields &fields = *frame.fields();
     QStringList sent;
 };
@@ -146,12 +147,46 @@ private Q_SLOTS:
         QTEST(check.verdict(), "verdict");
     }
 
+    void aPickUpTimeCountsWhileItIsToCome_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<bool>("missing");
+        const QDateTime evening({2026, 3, 11}, {23, 0});
+        const QDateTime night({2026, 3, 12}, {0, 30});
+        QTest::newRow("later tonight") << evening << "23:30" << false;
+        QTest::newRow("this very minute") << evening << "23:00" << false;
+        QTest::newRow("passed") << evening << "22:59" << true;
+        QTest::newRow("past midnight") << evening << "01:30" << false;
+        QTest::newRow("after closing") << evening << "02:30" << true;
+        QTest::newRow("after midnight, yesterday's hours") << night << "01:00" << false;
+        QTest::newRow("after midnight, passed") << night << "00:15" << true;
+        QTest::newRow("none chosen") << evening << "" << true;
+    }
+
+    /// The venue is open from 10 to 2 at night.
+    void aPickUpTimeCountsWhileItIsToCome()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(QString, time);
+        Form form(R"({"deliveriesData": [{"id": 1}, {"id": 2, "points": [{"id": 3, "name": "Касса"}]}],
+            "workTimeTable": [
+                {"dayWeekCode": "MODE_DRULIO_HALL_WORK_TIME_WEDNESDAY", "openTime": "10:00", "closeTime": "2:00"},
+                {"dayWeekCode": "MODE_DRULIO_HALL_WORK_TIME_THURSDAY", "openTime": "10:00", "closeTime": "2:00"}]})");
+        form.user.deliverySystem = DeliverySystemObject::PickUp;
+        form.user.deliveryPoint = form.place.selfDelivery()->points.first();
+        form.user.deliveryTime = time;
+        const OrderCheck check = OrderCheck::of(form.basket, form.user, form.place, now);
+        QTEST(check.missing.contains(Entry::Time), "missing");
+        QVERIFY(!check.missing.contains(Entry::Point));
+    }
+
     void aVenueWithoutCitiesTakesCourierOrders()
     {
         Form form(R"({"deliveriesData": [{"id": 1}], "settings": {
             "MODE_DRULIO_HALL_REQUIRED_INPUT_HOUSE": "N", "MODE_DRULIO_HALL_REQUIRED_INPUT_ENTRANCE": "Y",
             "MODE_DRULIO_HALL_ENABLE_FLOOR": "Y", "MODE_DRULIO_HALL_REQUIRED_INPUT_FLOOR": "Y"}})");
-        const OrderCheck check = OrderCheck::of(form.basket, form.user, form.place);
+        const OrderCheck check = OrderCheck::of(form.basket, form.user, form.place, form.clock.now());
         QCOMPARE(check.missing, QList({Entry::Street, Entry::Floor}));
         QCOMPARE(form.fields.fieldsOf(check.missing), QList({&form.fields.streetInput, &form.fields.floorInput}));
 
@@ -198,7 +233,8 @@ private Q_SLOTS:
         User user(venue.place, basket);
         user.phone = "79990000001";
         user.street.name = "Лесная";
-        OrderFrame frame(dispatcher, venue.place, venue.texts, basket, user);
+        const FakeClock clock;
+        OrderFrame frame(dispatcher, venue.place, venue.texts, basket, user, clock);
 
         frame.setVisible(false);
         frame.saveInputData();

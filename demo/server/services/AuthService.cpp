@@ -173,7 +173,8 @@ Answer AuthService::refreshToken(const Call &call)
     return Answer::success("cas400", tokensOf(issue(token->phone, token->session)));
 }
 
-// An expired token may sign out too: by the time of "s152" the app would have nothing left to refresh it with.
+// A sign-out ends the sign-in's session, renewals and all. Signed with an expired token it is taken, unless the server
+// is told to answer "s152", as the guide's server does; the app then renews the pair to end the new one.
 Answer AuthService::deleteToken(const Call &call)
 {
     const std::optional<Token> token = provenToken(call, m_endedSessions);

@@ -33,30 +33,50 @@ AccountAnswers::AccountAnswers(const Context &context, AnswerHandler &handler)
     const auto addressSaved = [this](const ApiClientEvent &event) {
         m_stores.user.myAddresses.append(addressSentWith(event.request));
     };
+    const auto addressesNotRead = [this](AccountList::State why) {
+        return [this, why](const auto &) {
+            m_stores.user.checkedMyAddresses = false;
+            m_screens.RootMyAddresses.notRead(why);
+        };
+    };
+    const auto ordersNotRead = [this](AccountList::State why) {
+        return [this, why](const ApiClientEvent &event) { this->ordersNotRead(event, why); };
+    };
     const auto removalWaits = [this](const auto &) {
         m_services.prompts.toast("RootMessenger.text.deleteAddressAfterConnect", Prompts::ofAccount);
     };
 
     using enum AnswerHandler::Outcome;
+    using enum AccountList::State;
     handler.enter({
         {"GetFavorites", Success, {"cus700"}, [this](const ApiClientEvent &event) { favoritesRead(event.data.data); }},
         {"GetFavorites", Error, {"cus701"}, toast("RootMessenger.text.couldntGetfavorites")},
         {"UpdateFavoriteItem", Success, {"cus600"}, [this](const auto &event) { markFavorite(event.request, true); }},
         {"UpdateFavoriteItem", Error, {"cus601", "cus602"}, undoFavorite},
-        {"UpdateFavoriteItem", Unusable, {}, favoriteInDoubt},
+        {"UpdateFavoriteItem", Unusable, favoriteInDoubt},
+        {"UpdateFavoriteItem", Lost, favoriteInDoubt},
 
         {"GetAddresses", Success, {"cus800"}, [this](const ApiClientEvent &event) { addressesRead(event.data.data); }},
-        {"GetAddresses", Error, {"cus801"}, [this](const auto &) { m_stores.user.checkedMyAddresses = false; }},
+        {"GetAddresses", Error, {"cus801"}, addressesNotRead(Failed)},
+        {"GetAddresses", Unusable, addressesNotRead(Failed)},
+        {"GetAddresses", Lost, addressesNotRead(Failed)},
+        {"GetAddresses", Waiting, addressesNotRead(WaitsForConnection)},
         {"SaveAddress", Success, {"cus900"}, addressSaved},
         {"SaveAddress", Error, {"cus901", "cus902"}, toast("RootMessenger.text.couldntSaveAddress")},
-        {"SaveAddress", Unusable, {}, notChanged("RootMessenger.text.couldntSaveAddress")},
+        {"SaveAddress", Unusable, notChanged("RootMessenger.text.couldntSaveAddress")},
+        {"SaveAddress", Lost, notChanged("RootMessenger.text.couldntSaveAddress")},
         {"DeleteAddress", Success, {"cus1000"}, [this](const ApiClientEvent &event) { addressDeleted(event.request); }},
         // A removal sent again after a lost answer is refused when the first one went through.
         {"DeleteAddress", Error, {"cus1001", "cus1002"}, notChanged("RootMessenger.text.couldntDeleteAddress")},
-        {"DeleteAddress", Unusable, {}, notChanged("RootMessenger.text.couldntDeleteAddress")},
-        {"DeleteAddress", Waiting, {}, removalWaits},
+        {"DeleteAddress", Unusable, notChanged("RootMessenger.text.couldntDeleteAddress")},
+        {"DeleteAddress", Lost, notChanged("RootMessenger.text.couldntDeleteAddress")},
+        {"DeleteAddress", Waiting, removalWaits},
 
         {"GetOrders", Success, {"cus300"}, [this](const ApiClientEvent &event) { ordersRead(event); }},
+        {"GetOrders", Error, {"cus301"}, ordersNotRead(Failed)},
+        {"GetOrders", Unusable, ordersNotRead(Failed)},
+        {"GetOrders", Lost, ordersNotRead(Failed)},
+        {"GetOrders", Waiting, ordersNotRead(WaitsForConnection)},
         {"GetOrderById", Success, {"cus400"}, [this](const ApiClientEvent &event) { orderRead(event.data.data); }},
     });
 }
@@ -138,6 +158,16 @@ void AccountAnswers::ordersRead(const ApiClientEvent &event)
         m_services.pages.pushFrame(history, {.header = "RootHeader.title.RootMyOrders", .offset = offset});
     }
     history.addNewItems(Json::list<HistoryOrderObject>(payload["items"]));
+}
+
+void AccountAnswers::ordersNotRead(const ApiClientEvent &event, AccountList::State why)
+{
+    if (Json::integer(event.request.data["offset"]) == 0) {
+        m_screens.RootMyOrders.notRead(why);
+    } else if (why == AccountList::State::Failed) {
+        // The orders shown stay, and so does the button that asks for more.
+        m_services.prompts.toast("RootMessenger.text.errorTryLater");
+    }
 }
 
 void AccountAnswers::orderRead(const QJsonObject &payload)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/answers/AnswerHandler.h"
+#include "views/account/AccountList.h"
 
 /// The answers about the guest's favourites, saved addresses and past orders.
 class AccountAnswers : Area
@@ -18,5 +19,6 @@ private:
     /// The server may hold other addresses than the list here, which is fetched again.
     void addressesInDoubt();
     void ordersRead(const ApiClientEvent &event);
+    void ordersNotRead(const ApiClientEvent &event, AccountList::State why);
     void orderRead(const QJsonObject &payload);
 };

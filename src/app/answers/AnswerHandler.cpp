@@ -4,6 +4,19 @@
 #include "components/VisualManager.h"
 #include "views/Screens.h"
 
+AnswerHandler::Row::Row(QString method, When when, QStringList codes, Action action)
+    : method(std::move(method))
+    , when(when)
+    , codes(std::move(codes))
+    , action(std::move(action))
+{
+}
+
+AnswerHandler::Row::Row(QString method, When when, Action action)
+    : Row(std::move(method), when, {}, std::move(action))
+{
+}
+
 AnswerHandler::AnswerHandler(const Context &context)
     : Area(context)
 {
@@ -12,26 +25,32 @@ AnswerHandler::AnswerHandler(const Context &context)
 void AnswerHandler::enter(const QList<Row> &table)
 {
     for (const Row &row : table) {
-        switch (row.outcome) {
-        case Outcome::Success:
-        case Outcome::Error:
-            for (const QString &code : row.codes) {
-                auto &actions = row.outcome == Outcome::Success ? m_successes : m_errors;
-                Q_ASSERT(!actions.contains({row.method, code}));
-                actions.insert({row.method, code}, row.action);
+        if (const char *fault = faultOf(row)) {
+            qWarning("The answer row of %s %s", qUtf8Printable(row.method), fault);
+            continue;
+        }
+        const Key key{.method = row.method, .outcome = row.when.outcome, .outlived = row.when.outlived};
+        for (const QString &code : row.codes.isEmpty() ? QStringList{QString()} : row.codes) {
+            Key coded = key;
+            coded.code = code;
+            if (m_actions.contains(coded)) {
+                qWarning("The answer row of %s %s is entered twice", qUtf8Printable(row.method), qUtf8Printable(code));
             }
-            break;
-        case Outcome::Unusable:
-            m_unusable.insert(row.method, row.action);
-            break;
-        case Outcome::Waiting:
-            m_waiting.insert(row.method, row.action);
-            break;
-        case Outcome::Outlived:
-            m_outlived.insert(row.method, row.action);
-            break;
+            m_actions.insert(coded, row.action);
         }
     }
+}
+
+const char *AnswerHandler::faultOf(const Row &row)
+{
+    if (row.method != everyRequest && !RequestCatalogue::sends(row.method)) {
+        return "names a method that no request has";
+    }
+    const bool coded = row.when.outcome == Outcome::Success || row.when.outcome == Outcome::Error;
+    if (coded == row.codes.isEmpty()) {
+        return coded ? "lists no codes" : "lists codes of an outcome that has none";
+    }
+    return nullptr;
 }
 
 void AnswerHandler::apiHandler(const ApiClientEvent &event)
@@ -49,7 +68,7 @@ void AnswerHandler::apiHandler(const ApiClientEvent &event)
 
 void AnswerHandler::giveUp(const ApiClientEvent &event) const
 {
-    if (const Action action = m_unusable.value(event.request.method)) {
+    if (const Action action = actionFor(event.request.method, Outcome::Unusable, {})) {
         action(event);
     }
 }
@@ -57,41 +76,58 @@ void AnswerHandler::giveUp(const ApiClientEvent &event) const
 void AnswerHandler::act(const ApiClientEvent &event)
 {
     RequestRegistry &registry = m_services.registry;
-    // An answer for a sign-in that has ended, or about an order that the guest has let go, changes nothing: what
-    // stands now is another sign-in's, or no longer waits for it.
-    const bool stands = registry.stillStands(event.request.origin);
-    if (const Action outlived = m_outlived.value(event.request.method); outlived && !stands) {
-        outlived(event);
-    }
-    if (const Action action = actionFor(event)) {
-        if (stands) {
-            action(event);
-        }
-    } else if (waitsForConnection(event)) {
+    const Outcome outcome = outcomeOf(event);
+    if (outcome == Outcome::Waiting) {
         // Whether it still goes is decided when it is sent again: not once its sign-in or its order has ended.
         registry.hold(event.mUid, RespondObject::Waiting::ForInternet);
-        if (const Action action = m_waiting.value(event.request.method);
-            action && stands && registry.find(event.mUid)) {
-            action(event);
+        if (!registry.find(event.mUid)) {
+            return; // Nothing holds it, so nothing waits.
         }
-    } else if (stands) {
-        giveUp(event);
+    }
+    // An answer for a sign-in that has ended, or about an order that the guest has let go, changes nothing: what
+    // stands now is another sign-in's, or no longer waits for it.
+    When when(outcome);
+    when.outlived = !registry.stillStands(event.request.origin);
+    const bool coded = outcome == Outcome::Success || outcome == Outcome::Error;
+    if (const Action action = actionFor(event.request.method, when, coded ? event.data.resultCode : QString())) {
+        action(event);
     }
 }
 
-AnswerHandler::Action AnswerHandler::actionFor(const ApiClientEvent &event) const
+AnswerHandler::Outcome AnswerHandler::outcomeOf(const ApiClientEvent &event) const
 {
-    const auto &actions = event.type == ApiClientEvent::API_REQUEST_SUCCESS ? m_successes : m_errors;
+    if (event.type == ApiClientEvent::API_REQUEST_FAIL) {
+        if (event.errorID != u"fault_error") {
+            return Outcome::Unusable; // Garbled.
+        }
+        return waitsForConnection(event) ? Outcome::Waiting : Outcome::Lost;
+    }
+    const Outcome answered = event.type == ApiClientEvent::API_REQUEST_SUCCESS ? Outcome::Success : Outcome::Error;
     const QString &code = event.data.resultCode;
-    if (Action action = actions.value({event.request.method, code})) {
+    for (const QString &method : {event.request.method, QString(everyRequest)}) {
+        for (const bool outlived : {false, true}) {
+            if (m_actions.contains({.method = method, .outcome = answered, .outlived = outlived, .code = code})) {
+                return answered;
+            }
+        }
+    }
+    return Outcome::Unusable;
+}
+
+AnswerHandler::Action AnswerHandler::actionFor(const QString &method, When when, const QString &code) const
+{
+    const Key key{.method = method, .outcome = when.outcome, .outlived = when.outlived, .code = code};
+    if (Action action = m_actions.value(key)) {
         return action;
     }
-    return actions.value({everyRequest, code});
+    Key anyRequest = key;
+    anyRequest.method = everyRequest;
+    return m_actions.value(anyRequest);
 }
 
 bool AnswerHandler::waitsForConnection(const ApiClientEvent &event) const
 {
-    if (event.errorID != u"fault_error" || m_services.connectivity.status() == Connectivity::Status::Up) {
+    if (m_services.connectivity.status() == Connectivity::Status::Up) {
         return false;
     }
     // An order that has left the device may have been placed: only the guest decides to send it again.

@@ -8,11 +8,10 @@
 
 OrderAnswers::OrderAnswers(const Context &context, AnswerHandler &handler)
     : Area(context)
-    , m_handler(handler)
 {
     const QStringList notCreated{"dgs_501", "dgs_502", "dgs_511", "dgs_512",
                                  "dgs_521", "dgs_522", "dgs_531", "dgs_541"};
-    const auto failed = [this](const auto &) { orderFailed(); };
+    const auto failed = [this](const ApiClientEvent &event) { orderFailed(event); };
     const auto discountRead = [this](const ApiClientEvent &event) {
         if (takeServerDiscount(event.request, Json::integer(event.data.data["discount"]))) {
             announceDiscount();
@@ -24,7 +23,8 @@ OrderAnswers::OrderAnswers(const Context &context, AnswerHandler &handler)
     handler.enter({
         {"CreateOrder", Success, {"dgs_500"}, [this](const ApiClientEvent &event) { orderCreated(event); }},
         {"CreateOrder", Error, notCreated, failed},
-        {"CreateOrder", Unusable, {}, failed},
+        {"CreateOrder", Unusable, failed},
+        {"CreateOrder", Lost, failed},
         {"GetDiscount", Success, {"dgs_700"}, discountRead},
         {"GetDiscount", Error, {"dgs_701", "dgs_702", "dgs_703", "dgs_704"}, noDiscount},
     });
@@ -39,13 +39,12 @@ void OrderAnswers::orderCreated(const ApiClientEvent &event)
     }
     m_stores.order.take(CreatedOrderObject::fromJson(event.data.data["item"].toObject()), event.request.origin.signIn);
 
-    if (sent["paySystem"]["id"] != PaySystemObject::Card) {
+    // Without its number, a card order can be neither paid here nor changed nor cancelled: it is placed, as a cash
+    // order is, and the venue takes it on from there.
+    if (sent["paySystem"]["id"] != PaySystemObject::Card || m_stores.order.data.orderId.isEmpty()) {
         m_stores.user.shortChange.clear();
-        m_services.prompts.tell({.title = "RootAlert.title.order", .message = acceptedMessage()}, "PAY_OK");
+        m_services.prompts.tell({.title = "RootAlert.title.order", .message = acceptedMessage()}, "ORDER_ACCEPTED");
         m_stores.order.clear();
-    } else if (m_stores.order.data.orderId.isEmpty()) {
-        // The order is placed, but without its number there is nothing to ask the bank about.
-        m_handler.giveUp({.request = {.method = "GetPaymentInfo"}});
     } else {
         VisualManager::hideElement(m_screens.RootAlert);
         m_services.requests.getPaymentInfo();
@@ -53,6 +52,7 @@ void OrderAnswers::orderCreated(const ApiClientEvent &event)
     // Only what the order carried leaves: the guest may have added to the basket while it was under way.
     m_stores.basket.takeOut(Json::list<OrderProductObject>(sent["products"]));
     m_stores.user.showedDiscontCardAlert = false;
+    outcomeTold(event);
 }
 
 QString OrderAnswers::acceptedMessage() const
@@ -68,7 +68,12 @@ QString OrderAnswers::acceptedMessage() const
     return Translates::fill(texts.hashToText("RootAlert.text.orderSent.default"), {{"ORDER_ID", number}});
 }
 
-void OrderAnswers::orderFailed()
+void OrderAnswers::outcomeTold(const ApiClientEvent &event)
+{
+    m_services.dispatcher.dispatch("ROOT_ORDER", "ORDER_ANSWERED", event.request.data);
+}
+
+void OrderAnswers::orderFailed(const ApiClientEvent &event)
 {
     m_screens.RootButtonsMenu.setFrameData({
         .closing = true,
@@ -76,6 +81,7 @@ void OrderAnswers::orderFailed()
         .buttons = {{"RootButtonsMenu.button.title.repeat", "SEND_REQUEST_AGAIN", "CreateOrder"},
                     {"RootButtonsMenu.button.title.close", "CLOSE"}},
     });
+    outcomeTold(event);
 }
 
 bool OrderAnswers::takeServerDiscount(const RequestObject &request, int percent)

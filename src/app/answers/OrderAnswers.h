@@ -11,10 +11,10 @@ public:
 private:
     void orderCreated(const ApiClientEvent &event);
     QString acceptedMessage() const;
-    void orderFailed();
+    void orderFailed(const ApiClientEvent &event);
+    /// The guest has been told of the order's outcome, which the order's commands follow.
+    void outcomeTold(const ApiClientEvent &event);
     /// True when the answer is news, and for the order's number. One that is not news changes nothing.
     bool takeServerDiscount(const RequestObject &request, int percent);
     void announceDiscount();
-
-    const AnswerHandler &m_handler;
 };

@@ -45,13 +45,16 @@ PaymentAnswers::PaymentAnswers(const Context &context, AnswerHandler &handler)
     handler.enter({
         {"GetPaymentInfo", Success, {"ps_alfabank_100"}, stateGiven},
         {"GetPaymentInfo", Error, stateNotRead, bankUnavailable},
-        {"GetPaymentInfo", Unusable, {}, bankUnavailable},
+        {"GetPaymentInfo", Unusable, bankUnavailable},
+        {"GetPaymentInfo", Lost, bankUnavailable},
         {"GetPaymentForm", Success, {"ps_alfabank_600"}, urlGiven},
         {"GetPaymentForm", Error, {"ps_alfabank_601", "ps_alfabank_602", "ps_alfabank_603"}, formRefused},
-        {"GetPaymentForm", Unusable, {}, formRefused},
+        {"GetPaymentForm", Unusable, formRefused},
+        {"GetPaymentForm", Lost, formRefused},
         {"ChangePaySystem", Success, {"ps_300"}, [this](const auto &) { changedToCash(); }},
         {"ChangePaySystem", Error, {"ps_301", "ps_311", "ps_312", "ps_321", "ps_322"}, changeRefused},
-        {"ChangePaySystem", Unusable, {}, changeRefused},
+        {"ChangePaySystem", Unusable, changeRefused},
+        {"ChangePaySystem", Lost, changeRefused},
     });
 }
 
@@ -61,10 +64,11 @@ void PaymentAnswers::stateRead(const PaymentInfoObject &state)
         bankUnavailable();
     } else if (m_screens.RootPay.isVisible()) {
         showResult(state);
+    } else if (state.status == PaymentInfoObject::Paid) {
+        // Whatever else the state says: a paid order is not offered to the bank again.
+        m_services.prompts.tell({.title = "RootAlert.title.order", .message = "RootAlert.text.alreadyPayed"}, "PAY_OK");
     } else if (state.can_pay) {
         m_services.requests.getPaymentForm();
-    } else if (state.status == PaymentInfoObject::Paid) {
-        m_services.prompts.tell({.title = "RootAlert.title.order", .message = "RootAlert.text.alreadyPayed"}, "PAY_OK");
     } else if (state.status == 1 || state.status == 2) {
         m_screens.RootButtonsMenu.setFrameData({
             .title = "RootButtonsMenu.title.order",

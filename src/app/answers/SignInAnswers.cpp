@@ -8,6 +8,21 @@
 
 using Waiting = RespondObject::Waiting;
 
+namespace {
+
+/// The server will not renew the pair: its refresh token is no good, or the token is unknown.
+const QStringList RENEWAL_REFUSED{"cas401", "cas402", "cas403"};
+
+/// The sign-in with the pair that a token request has won.
+SignIn withPair(SignIn signIn, const QJsonObject &payload)
+{
+    signIn.token = Json::text(payload["token"]);
+    signIn.refreshToken = Json::text(payload["refreshToken"]);
+    return signIn;
+}
+
+} // namespace
+
 SignInAnswers::SignInAnswers(const Context &context, AnswerHandler &handler)
     : Area(context)
     , m_handler(handler)
@@ -16,6 +31,9 @@ SignInAnswers::SignInAnswers(const Context &context, AnswerHandler &handler)
     const auto refusedWith = [this](const QString &toast) {
         return [this, toast](const ApiClientEvent &event) { tellRefusal(event, toast); };
     };
+    const auto farewellEnded = [this](const ApiClientEvent &event) { this->farewellEnded(event); };
+    const auto notRefreshed = [this](const auto &) { dropWaitingRequests(); };
+    constexpr auto outlived = AnswerHandler::outlived;
 
     using enum AnswerHandler::Outcome;
     handler.enter({
@@ -26,16 +44,20 @@ SignInAnswers::SignInAnswers(const Context &context, AnswerHandler &handler)
         {"SendCodeToPhone", Error, {"cas203"}, refusedWith("RootMessenger.text.smsLimited")},
         {"CreateTokenBySession", Success, {"cas300"}, [this](const ApiClientEvent &event) { tokenCreated(event); }},
         {"CreateTokenBySession", Error, {"cas301", "cas302", "cas303"}, refusedWith("RootMessenger.text.pinIncorrect")},
-        {"DeleteToken", Success, {"cas500"}, unconfirmed},
-        {"DeleteToken", Error, {"cas501"}, unconfirmed},
-        // Only what a request of an ended sign-in leaves to end: a token that it has won, and its farewell kept.
-        {"CreateTokenBySession", Outlived, {}, [this](const ApiClientEvent &event) { tokenOutlived(event); }},
-        {"DeleteToken", Outlived, {}, [this](const ApiClientEvent &event) { farewellAnswered(event); }},
+        // Only what a request of an ended sign-in leaves to end: a pair that it has won or renewed, and its farewell.
+        // A farewell always outlives its sign-in, which has ended here when it goes.
+        {"CreateTokenBySession", outlived(Success), {"cas300"}, [this](const auto &event) { tokenOutlived(event); }},
+        {"DeleteToken", outlived(Success), {"cas500"}, farewellEnded},
+        {"DeleteToken", outlived(Error), {"cas501"}, farewellEnded},
+        {"DeleteToken", outlived(Error), {"s152"}, [this](const auto &event) { farewellExpired(event); }},
+        {"RefreshToken", outlived(Success), {"cas400"}, [this](const auto &event) { renewalOutlived(event); }},
+        {"RefreshToken", outlived(Error), RENEWAL_REFUSED + QStringList{"s152"}, farewellEnded},
 
         {AnswerHandler::everyRequest, Error, {"s152"}, [this](const ApiClientEvent &event) { tokenExpired(event); }},
         {"RefreshToken", Success, {"cas400"}, [this](const ApiClientEvent &event) { tokenRefreshed(event.data.data); }},
-        {"RefreshToken", Error, {"cas401", "cas402", "cas403"}, [this](const auto &) { refreshRefused(); }},
-        {"RefreshToken", Unusable, {}, [this](const auto &) { dropWaitingRequests(); }},
+        {"RefreshToken", Error, RENEWAL_REFUSED, [this](const auto &) { refreshRefused(); }},
+        {"RefreshToken", Unusable, notRefreshed},
+        {"RefreshToken", Lost, notRefreshed},
     });
 
     // The arrow belongs to the box that welcomes a new guest, however that box is closed.
@@ -72,27 +94,31 @@ void SignInAnswers::codeSent(const ApiClientEvent &event)
 void SignInAnswers::tokenCreated(const ApiClientEvent &event)
 {
     const QJsonObject &payload = event.data.data;
-    const QString token = Json::text(payload["token"]);
-    if (token.isEmpty()) {
+    if (Json::text(payload["token"]).isEmpty()) {
         tellRefusal(event, "RootMessenger.text.errorTryLater");
         return;
     }
     User &user = m_stores.user;
     // The sign-in as the request carried it, which the registry holds until the answer has been handled.
     const RequestRegistry::Entry *asked = m_services.registry.find(event.mUid);
-    if (!asked || event.request.origin.signIn != user.newSignIn().serial) {
-        return; // Another try with the same code has signed the guest in already.
+    if (!asked) {
+        return;
     }
-    const SignIn won = asked->signIn;
+    const SignIn won = withPair(asked->signIn, payload);
+    if (event.request.origin.signIn != user.newSignIn().serial) {
+        letGo(won); // Another try with the same code has signed the guest in already.
+        return;
+    }
     if (!user.authToken.isEmpty()) {
         // The sign-in that stood, read from the file, gives way to the new one, at the server as well.
         m_services.requests.endSignIn(RequestCatalogue::Farewell::DeleteToken);
     }
-    user.takeNewSignIn(won, token, Json::text(payload["refreshToken"]));
+    user.takeNewSignIn(won, won.token, won.refreshToken);
     m_services.saved.saveUser();
+    m_services.requests.resendFarewells();
     user.setAuthorized(true);
     VisualManager::hideInterfaceList({&m_screens.RootAuth, &m_screens.RootBusy});
-    if (Json::isSet(payload["isNewUser"])) {
+    if (Json::yes(payload["isNewUser"])) {
         m_services.prompts.tell(
             {.closing = true, .title = "RootAlert.title.auth", .message = "RootAlert.text.auth.first"});
         m_screens.showAlertImage(true);
@@ -107,30 +133,66 @@ void SignInAnswers::tokenCreated(const ApiClientEvent &event)
 
 void SignInAnswers::tokenOutlived(const ApiClientEvent &event)
 {
-    const QString token = Json::text(event.data.data["token"]);
-    const RequestRegistry::Entry *asked = m_services.registry.find(event.mUid);
-    if (event.type != ApiClientEvent::API_REQUEST_SUCCESS || event.data.resultCode != u"cas300" || token.isEmpty()
-        || !asked) {
-        return;
+    // Its sign-in ended before the token came, so nobody takes it.
+    if (const RequestRegistry::Entry *asked = m_services.registry.find(event.mUid)) {
+        letGo(withPair(asked->signIn, event.data.data));
     }
-    // Its sign-in ended before the token came, so nobody takes it; and nobody else would end it at the server.
-    SignIn wonBy = asked->signIn;
-    wonBy.token = token;
-    m_services.requests.deleteToken(wonBy);
-    m_services.saved.saveUser();
 }
 
-void SignInAnswers::farewellAnswered(const ApiClientEvent &event)
+void SignInAnswers::letGo(const SignIn &pair)
 {
-    // Whatever the server says, it has heard it: a lost answer leaves the farewell for the next start.
-    if (event.type != ApiClientEvent::API_REQUEST_SUCCESS && event.type != ApiClientEvent::API_REQUEST_ERROR) {
+    User &user = m_stores.user;
+    if (pair.token.isEmpty() || pair.token == user.authToken) {
         return;
     }
+    // Nobody else would end it at the server.
+    user.keepFarewell(pair);
+    m_services.saved.saveUser();
+    m_services.requests.resendFarewells();
+}
+
+void SignInAnswers::farewellEnded(const ApiClientEvent &event)
+{
+    // The farewell's own answer, or a renewal that the server refuses: nothing of the pair signs anything any more.
     const RequestRegistry::Entry *farewell = m_services.registry.find(event.mUid);
-    const QString token = farewell ? farewell->signIn.token : QString();
-    if (m_stores.user.farewells.removeIf([&token](const SignIn &kept) { return kept.token == token; }) > 0) {
+    if (farewell && m_stores.user.farewellOf(farewell->signIn.token)) {
+        m_stores.user.forgetFarewell(farewell->signIn.token);
         m_services.saved.saveUser();
     }
+}
+
+void SignInAnswers::farewellExpired(const ApiClientEvent &event)
+{
+    const RequestRegistry::Entry *farewell = m_services.registry.find(event.mUid);
+    const SignIn *kept = farewell ? m_stores.user.farewellOf(farewell->signIn.token) : nullptr;
+    if (!kept) {
+        return;
+    }
+    if (kept->refreshToken.isEmpty()) {
+        // Nothing can renew it, so it signs nothing any more.
+        farewellEnded(event);
+    } else if (!m_renewedPairs.contains(kept->token)) {
+        m_services.requests.renewFarewell(*kept);
+    }
+    // A pair renewed in this run that has expired again waits for a later try, or a server that takes no token would
+    // keep the two requests going for ever.
+}
+
+void SignInAnswers::renewalOutlived(const ApiClientEvent &event)
+{
+    const RequestRegistry::Entry *renewal = m_services.registry.find(event.mUid);
+    if (!renewal || Json::text(event.data.data["token"]).isEmpty()) {
+        return; // The farewell keeps its pair for a later try.
+    }
+    // The farewell ends the new pair in the old one's place, which the server has let go; a pair renewed for a
+    // sign-in that has ended without one gets its own.
+    User &user = m_stores.user;
+    const QString renewed = renewal->signIn.token;
+    const SignIn *farewell = user.farewellOf(renewed);
+    const SignIn pair = withPair(farewell ? *farewell : renewal->signIn, event.data.data);
+    m_renewedPairs.insert(pair.token);
+    user.forgetFarewell(renewed);
+    letGo(pair);
 }
 
 void SignInAnswers::tellRefusal(const ApiClientEvent &event, const QString &toast)
@@ -172,7 +234,11 @@ void SignInAnswers::tokenExpired(const ApiClientEvent &event)
     }
 
     registry.hold(event.mUid, Waiting::ForRefresh);
-    if (registry.findMethod("RefreshToken")) {
+    // A farewell's renewal, or that of a sign-in that has ended, renews nothing of this one.
+    const auto renewing = [serial = user.signIn().serial](const RequestRegistry::Entry &renewal) {
+        return renewal.request.method == u"RefreshToken" && renewal.request.origin.signIn == serial;
+    };
+    if (registry.findIf(renewing)) {
         return;
     }
     if (event.request.data["token"] != user.authToken) {
@@ -197,6 +263,7 @@ void SignInAnswers::tokenRefreshed(const QJsonObject &payload)
     m_services.saved.saveUser();
     user.setAuthorized(true);
     m_services.registry.resendWaitingForToken();
+    m_services.requests.resendFarewells();
 }
 
 void SignInAnswers::refreshRefused()

@@ -16,12 +16,14 @@ StartUpAnswers::StartUpAnswers(const Context &context, AnswerHandler &handler)
         m_services.push.messageRead(event.mUid, event.data.data);
     };
     const auto notRead = [this](const auto &) { m_services.startUp.showFailure("downloadError"); };
+    const auto failed = [this](const ApiClientEvent &event) { requestFailed(event); };
 
     using enum AnswerHandler::Outcome;
     handler.enter({
         {"GetObject", Success, {"gs2_300"}, versionsRead},
         {"GetObject", Error, {"gs2_301", "gs2_302", "gs2_303", "gs2_305"}, notRead},
-        {"GetObject", Unusable, {}, [this](const ApiClientEvent &event) { requestFailed(event); }},
+        {"GetObject", Unusable, failed},
+        {"GetObject", Lost, failed},
         {"saveUserToken", Success, {"pms_300"}, [this](const auto &) { m_services.push.tokenSaved(); }},
         {"getPushMessageData", Success, {"pms_400"}, messageRead},
     });
@@ -60,6 +62,7 @@ void StartUpAnswers::connectionReported(Status before)
     if (startUp.isOver()) {
         m_services.registry.resendAfterConnect();
         if (before == Status::Down) {
+            m_services.requests.resendFarewells();
             m_services.prompts.toast("RootMessenger.text.connected");
         }
     } else if (before != Status::Unchecked || !startUp.isRunning()) {

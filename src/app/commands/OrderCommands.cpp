@@ -13,21 +13,58 @@ OrderCommands::OrderCommands(const Context &context, CommandHandler &handler)
     handler.on<QString>("ROOT_ORDER", "SHOW_MESSAGE", [this](const QString &text) { m_services.prompts.toast(text); });
     handler.on<QString>("ROOT_ORDER", "GET_DISCOUNT", [this](const QString &digits) { takePhone(digits); });
 
-    handler.on("ROOT_ORDER", "SEND_AN_ORDER", [this] { sendAnOrder(); });
-    handler.on("ROOT_ALERT", "YES_WITHOUT_DISCONT_SEND_AN_ORDER", [this] {
-        m_stores.user.showedDiscontCardAlert = true;
-        sendAnOrder();
-    });
-    handler.on("ROOT_ALERT", "NO_SEND_AN_ORDER", [this] { m_stores.user.showedDiscontCardAlert = false; });
-    handler.on("ROOT_ALERT", "YES_SEND_AN_ORDER", [this] { placeOrder(); });
+    // Send on the form confirms the order as it stands; the questions that follow speak of that order.
+    const auto onSend = [this](const std::function<void()> &next) {
+        return [this, next] {
+            confirm(OrderRequest::createOrderObject(m_stores), Keeping::Entries);
+            next();
+        };
+    };
+    handler.on("ROOT_ORDER", "SEND_AN_ORDER", onSend([this] { sendAnOrder(); }));
+    for (const char *shortfall : {"NOT_ENOUGH_PRICE_FOR_DELIVERY", "NOT_ENOUGH_PRICE_PAY_DELIVERY"}) {
+        handler.on("ROOT_ORDER", shortfall, onSend([this] { showShortfall(); }));
+    }
 
-    handler.on("ROOT_ORDER", "NOT_ENOUGH_PRICE_FOR_DELIVERY", [this] { showShortfall(Shortfall::NoDelivery); });
-    handler.on("ROOT_ORDER", "NOT_ENOUGH_PRICE_PAY_DELIVERY", [this] { showShortfall(Shortfall::PaidDelivery); });
-    handler.on("ROOT_BUTTONS_MENU", "SEND_AN_ORDER", [this] { sendAnOrder(); });
-    handler.on("ROOT_BUTTONS_MENU", "BACK_TO_BASKET", [this] { m_services.navigator.backTo(m_screens.RootBasket); });
+    // Each yes goes on only with the order confirmed.
+    handler.on("ROOT_BUTTONS_MENU", "SEND_AN_ORDER", [this] {
+        if (stillConfirmed()) {
+            sendAnOrder();
+        }
+    });
+    handler.on("ROOT_ALERT", "YES_WITHOUT_DISCONT_SEND_AN_ORDER", [this] {
+        if (stillConfirmed()) {
+            m_stores.user.showedDiscontCardAlert = true;
+            sendAnOrder();
+        }
+    });
+    handler.on("ROOT_ALERT", "YES_SEND_AN_ORDER", [this] {
+        if (stillConfirmed()) {
+            placeOrder();
+        }
+    });
+    handler.on("ROOT_ALERT", "NO_SEND_AN_ORDER", [this] {
+        m_stores.user.showedDiscontCardAlert = false;
+        m_confirmed.reset();
+    });
+    handler.on("ROOT_BUTTONS_MENU", "BACK_TO_BASKET", [this] {
+        m_confirmed.reset();
+        m_services.navigator.backTo(m_screens.RootBasket);
+    });
+
+    handler.on<QJsonObject>("ROOT_ORDER", "ORDER_ANSWERED", [this](const QJsonObject &sent) { takeOutcome(sent); });
+    handler.on("ROOT_ALERT", "ORDER_ACCEPTED", [this] {
+        // An accepted order ends as a paid one does; one that the guest confirmed meanwhile is then on the form.
+        m_services.dispatcher.dispatch("ROOT_ALERT", "PAY_OK");
+        if (std::exchange(m_backToForm, false)) {
+            openForm();
+        }
+    });
 
     for (const char *mType : {"ROOT_ALERT", "ROOT_BUTTONS_MENU"}) {
-        handler.on(mType, "BACK_TO_MENU", [this] { m_services.navigator.goToMenu(); });
+        handler.on(mType, "BACK_TO_MENU", [this] {
+            m_confirmed.reset();
+            m_services.navigator.goToMenu();
+        });
         handler.on<QString>(mType, "SEND_REQUEST_AGAIN", [this](const QString &method) {
             if (method == u"CreateOrder") {
                 repeatOrder();
@@ -38,7 +75,30 @@ OrderCommands::OrderCommands(const Context &context, CommandHandler &handler)
     }
 }
 
-void OrderCommands::sendAnOrder(Keeping keeping)
+OrderCheck OrderCommands::checkNow() const
+{
+    return OrderCheck::of(m_stores.basket, m_stores.user, m_stores.place, m_stores.clock.now());
+}
+
+void OrderCommands::confirm(const QJsonObject &order, Keeping keeping)
+{
+    const OrderCheck check = checkNow();
+    m_confirmed = Confirmed{.order = order, .cost = check.cost, .verdict = check.verdict(), .keeping = keeping};
+}
+
+bool OrderCommands::stillConfirmed()
+{
+    const OrderCheck check = checkNow();
+    if (m_confirmed && check.verdict() == m_confirmed->verdict
+        && OrderRequest::isTheSame(m_confirmed->order, OrderRequest::createOrderObject(m_stores))) {
+        return true;
+    }
+    m_confirmed.reset();
+    bringFormBack(check);
+    return false;
+}
+
+void OrderCommands::sendAnOrder()
 {
     User &user = m_stores.user;
     const bool warned = std::exchange(user.showedDiscontCardAlert, false);
@@ -47,7 +107,7 @@ void OrderCommands::sendAnOrder(Keeping keeping)
             {.closing = true, .title = "RootAlert.title.order", .message = "RootAlert.text.payMessage.discounts"},
             "YES_WITHOUT_DISCONT_SEND_AN_ORDER", {}, "NO_SEND_AN_ORDER");
     } else if (m_services.startUp.placeIsWorking()) {
-        placeOrder(keeping);
+        placeOrder();
     } else {
         askWhileClosed();
     }
@@ -55,32 +115,35 @@ void OrderCommands::sendAnOrder(Keeping keeping)
 
 void OrderCommands::repeatOrder()
 {
-    // Built anew from the basket and the entries as they are now, so it takes their checks.
-    const OrderCheck::Verdict verdict = OrderCheck::of(m_stores.basket, m_stores.user, m_stores.place).verdict();
+    // Made anew from the basket and the entries as they are now, so it takes their checks.
+    const OrderCheck check = checkNow();
+    const OrderCheck::Verdict verdict = check.verdict();
     switch (verdict) {
     case OrderCheck::Verdict::EmptyBasket:
-        m_services.prompts.toast("RootMessenger.text.emptyBasket");
-        return;
-    case OrderCheck::Verdict::NoDeliverySystem:
-        return;
     case OrderCheck::Verdict::NoPhone:
     case OrderCheck::Verdict::EmptyFields:
     case OrderCheck::Verdict::NoPaySystem:
-        // The form tells what is missing, and outlines it.
-        openForm().send();
+        bringFormBack(check);
+        return;
+    case OrderCheck::Verdict::NoDeliverySystem:
         return;
     case OrderCheck::Verdict::BelowMinimum:
     case OrderCheck::Verdict::BelowFreeDelivery:
     case OrderCheck::Verdict::Send:
         break;
     }
-    // It goes at once only with what the guest was shown before the refused order went; other sums are shown first.
-    if (!OrderRequest::carriesTheSame(OrderRequest::createOrderObject(m_stores), m_lastOrder)) {
+    // It goes only with what the guest was shown before the refused order went, and it is the very order compared
+    // that goes after the questions; other sums are shown first.
+    const QJsonObject order = OrderRequest::createOrderObject(m_stores);
+    if (!OrderRequest::carriesTheSame(order, m_lastOrder)) {
         openForm();
-    } else if (verdict == OrderCheck::Verdict::Send) {
-        sendAnOrder(Keeping::Nothing);
+        return;
+    }
+    confirm(order, Keeping::Nothing);
+    if (verdict == OrderCheck::Verdict::Send) {
+        sendAnOrder();
     } else {
-        showShortfall(verdict == OrderCheck::Verdict::BelowMinimum ? Shortfall::NoDelivery : Shortfall::PaidDelivery);
+        showShortfall();
     }
 }
 
@@ -94,15 +157,44 @@ OrderFrame &OrderCommands::openForm()
     return form;
 }
 
-void OrderCommands::placeOrder(Keeping keeping)
+void OrderCommands::bringFormBack(const OrderCheck &check)
 {
-    m_services.requests.apiCreateOrder();
+    if (check.verdict() == OrderCheck::Verdict::EmptyBasket) {
+        m_services.prompts.toast("RootMessenger.text.emptyBasket");
+        return;
+    }
+    openForm().showWhatStops(check);
+}
+
+void OrderCommands::placeOrder()
+{
+    if (!m_confirmed) {
+        return;
+    }
+    const Keeping keeping = m_confirmed->keeping;
+    // Behind an earlier order whose answer is still out it stays confirmed but not gone, until that one's outcome.
+    if (m_services.requests.apiCreateOrder(m_confirmed->order)) {
+        m_confirmed.reset();
+    }
     // The order that went, or the one still out that it gave way to: a repeat goes at once only with what it carried.
     if (const RequestRegistry::Entry *order = m_services.registry.findMethod("CreateOrder")) {
         m_lastOrder = order->request.data;
     }
     if (keeping == Keeping::Entries) {
         m_services.saved.saveUser();
+    }
+}
+
+void OrderCommands::takeOutcome(const QJsonObject &sent)
+{
+    // The guest is not to be told only of another order than the one confirmed last: that one comes back on the
+    // form, with what the basket still holds, and goes on the guest's Send. Where the basket holds nothing, all that
+    // it carried has gone.
+    m_backToForm =
+        m_confirmed && !OrderRequest::isTheSame(m_confirmed->order, sent) && m_stores.basket.totalAmount() > 0;
+    m_confirmed.reset();
+    if (m_backToForm) {
+        openForm();
     }
 }
 
@@ -119,17 +211,22 @@ void OrderCommands::askWhileClosed()
         .addText2 = line("RootAlert.text.waitForOpen", "TIME_TO_WAIT", m_screens.RootPlace.timeToWait()),
         .addText3 = "RootAlert.text.continueOrder",
     };
-    m_services.prompts.ask(question, "YES_SEND_AN_ORDER");
+    m_services.prompts.ask(question, "YES_SEND_AN_ORDER", {}, "NO_SEND_AN_ORDER");
 }
 
-void OrderCommands::showShortfall(Shortfall kind)
+void OrderCommands::showShortfall()
 {
-    const bool paid = kind == Shortfall::PaidDelivery;
+    if (!m_confirmed) {
+        return;
+    }
+    // Where delivery costs something, the guest may pay for it and send.
+    const bool paid = m_confirmed->verdict == OrderCheck::Verdict::BelowFreeDelivery;
     QString text = m_stores.translates.hashToText(paid ? "RootButtonsMenu.text.notEnoughPayDelivery"
                                                        : "RootButtonsMenu.text.notEnoughForDelivery");
     if (Translates::holds(text, {"MIN_ORDER_PRICE", "SHORT_FALL"})
         && (!paid || Translates::holds(text, {"DELIVERY_PRICE"}))) {
-        const OrderCost cost = m_stores.user.orderCost();
+        // The sums of the order confirmed, which are those that leave after the guest's yes.
+        const OrderCost &cost = m_confirmed->cost;
         text = Translates::fill(text,
                                 {{"MIN_ORDER_PRICE", Money::shortest(cost.minOrderPrice)},
                                  {"SHORT_FALL", Money::withTwoDecimals(cost.minOrderPrice - cost.discountedPrice)},

@@ -11,6 +11,8 @@ PaymentCommands::PaymentCommands(const Context &context, CommandHandler &handler
     handler.on<BusyObject>("ROOT_PAY", "SHOW_BUSY",
                            [this](const BusyObject &busy) { m_screens.RootBusy.setFrameData(busy); });
     handler.on("ROOT_PAY", "HIDE_BUSY", [this] { VisualManager::hideElement(m_screens.RootBusy); });
+    handler.on("ROOT_PAY", "OPEN",
+               [this] { m_services.pages.pushOrRenew(m_screens.RootPay, {.header = "RootHeader.title.RootPay"}); });
     handler.on("ROOT_PAY", "GET_ORDER_STATUS", [this] { m_services.requests.getPaymentInfo(); });
     handler.on("ROOT_PAY", "REPEAT_PAY", [this] { m_services.requests.getPaymentForm(); });
 

@@ -29,8 +29,10 @@ ShellCommands::ShellCommands(const Context &context, CommandHandler &handler)
         VisualManager::hideElement(m_screens.RootMessenger);
     });
     handler.on("ROOT_BUTTONS_MENU", "CLOSE", [this] { VisualManager::hideElement(m_screens.RootButtonsMenu); });
-    handler.on<QString>("ROOT_BUSY", "CANCEL_REQUEST",
-                        [this](const QString &mUid) { m_services.registry.cancelWait(mUid); });
+    handler.on<QString>("ROOT_BUSY", "CANCEL_REQUEST", [this](const QString &mUid) {
+        m_services.registry.cancelWait(mUid);
+        m_services.paymentWatch.waitGivenUp(mUid);
+    });
     handler.on("ROOT_INDICATOR", "REPEAT_REQUEST", [this] { m_services.startUp.appComplete(); });
 }
 

@@ -5,6 +5,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 namespace {
 
 QJsonObject streetAndHouse(const Stores &stores)
@@ -105,6 +107,11 @@ QJsonObject OrderRequest::createOrderObject(const Stores &stores)
         {"params", params(stores.user, stores.place)},
         {"paySystem", QJsonObject{{"id", stores.user.paySystem}}},
     };
+}
+
+bool OrderRequest::isTheSame(const QJsonObject &order, const QJsonObject &other)
+{
+    return std::ranges::all_of(order.keys(), [&](const QString &field) { return order[field] == other[field]; });
 }
 
 bool OrderRequest::carriesTheSame(const QJsonObject &order, const QJsonObject &other)

@@ -17,6 +17,53 @@ constexpr auto PAYMENT = "PaymentService";
 constexpr auto BANK = "AlfaBankService";
 constexpr auto PUSH = "PushMessageService";
 
+struct Method {
+    const char *service;
+    const char *name;
+};
+/// Every request that the catalogue makes, each by its method, with the service that has it.
+constexpr std::array METHODS{
+    Method{GUEST, "GetObject"},
+    Method{GUEST, "GetDiscount"},
+    Method{GUEST, "CreateOrder"},
+    Method{AUTH, "SendCodeToPhone"},
+    Method{AUTH, "CreateTokenBySession"},
+    Method{AUTH, "RefreshToken"},
+    Method{AUTH, "DeleteToken"},
+    Method{ACCOUNT, "GetAccountData"},
+    Method{ACCOUNT, "SetName"},
+    Method{ACCOUNT, "GetFavorites"},
+    Method{ACCOUNT, "UpdateFavoriteItem"},
+    Method{ACCOUNT, "GetOrders"},
+    Method{ACCOUNT, "GetOrderById"},
+    Method{ACCOUNT, "GetAddresses"},
+    Method{ACCOUNT, "SaveAddress"},
+    Method{ACCOUNT, "DeleteAddress"},
+    Method{LOYALTY, "GetCustomerDataByPhone"},
+    Method{ORDERS, "DiscardOrder"},
+    Method{ORDERS, "SendOrderReview"},
+    Method{PAYMENT, "ChangePaySystem"},
+    Method{BANK, "GetPaymentInfo"},
+    Method{BANK, "GetPaymentForm"},
+    Method{PUSH, "saveUserToken"},
+    Method{PUSH, "getPushMessageData"},
+};
+
+const Method *methodOf(QAnyStringView name)
+{
+    const auto found = std::ranges::find_if(
+        METHODS, [name](const Method &method) { return QAnyStringView::equal(name, QLatin1StringView(method.name)); });
+    return found != METHODS.end() ? &*found : nullptr;
+}
+
+/// A request of a method of the table, which names its service.
+RequestObject request(const char *method, const QJsonObject &data, const RequestOrigin &origin = {})
+{
+    const Method *known = methodOf(QLatin1StringView(method));
+    Q_ASSERT(known);
+    return {known ? known->service : QString(), method, data, origin};
+}
+
 /// Undefined, which leaves the field out, when there is no id.
 QJsonValue idField(const Id &id)
 {
@@ -24,6 +71,11 @@ QJsonValue idField(const Id &id)
 }
 
 } // namespace
+
+bool RequestCatalogue::sends(const QString &method)
+{
+    return methodOf(method) != nullptr;
+}
 
 RequestCatalogue::RequestCatalogue(Stores &stores, RequestRegistry &registry, BusyFrame &waitBox)
     : m_stores(stores)
@@ -47,7 +99,7 @@ void RequestCatalogue::getObject()
         {"Apptype", settings.appId},
         {"appVersion", settings.appVersion},
     };
-    send({GUEST, "GetObject", data}, Signing::Never, Effect::Other, "RootIndicator");
+    send(request("GetObject", data), Signing::Never, Effect::Other, "RootIndicator");
 }
 
 void RequestCatalogue::getDiscount()
@@ -65,42 +117,43 @@ void RequestCatalogue::getDiscount()
         {"deviceId", m_stores.device.id()},
         {"phone", m_stores.user.phone},
     };
-    send({GUEST, "GetDiscount", data}, Signing::Never, Effect::Other, "RootPlace");
+    send(request("GetDiscount", data), Signing::Never, Effect::Other, "RootPlace");
 }
 
 void RequestCatalogue::sendCodeToPhone()
 {
     const QJsonObject data{{"account", m_stores.settings.PLACE_ID},
                            {"phone", "+7" + m_stores.user.newSignIn().clientId}};
-    send({AUTH, "SendCodeToPhone", data}, Signing::ByNewSignIn);
+    send(request("SendCodeToPhone", data), Signing::ByNewSignIn);
 }
 
 void RequestCatalogue::createTokenBySession()
 {
-    sendAndWait({AUTH, "CreateTokenBySession", {{"session", m_stores.user.newSignIn().session}}}, Signing::ByNewSignIn,
+    // Each would win a pair of its own for the same session.
+    const auto underWay = [serial = m_stores.user.newSignIn().serial](const RequestRegistry::Entry &entry) {
+        return entry.request.method == u"CreateTokenBySession" && entry.request.origin.signIn == serial;
+    };
+    if (const RequestRegistry::Entry *earlier = m_registry.findIf(underWay)) {
+        showWaitBox("CreateTokenBySession", earlier->respond.mUid);
+        return;
+    }
+    sendAndWait(request("CreateTokenBySession", {{"session", m_stores.user.newSignIn().session}}), Signing::ByNewSignIn,
                 Effect::WinsToken);
 }
 
 void RequestCatalogue::refreshToken()
 {
-    send({AUTH, "RefreshToken", {{"refreshToken", m_stores.user.authRefreshToken}}}, Signing::Always);
-}
-
-void RequestCatalogue::deleteToken(const SignIn &signIn)
-{
-    QList<SignIn> &farewells = m_stores.user.farewells;
-    if (std::ranges::none_of(farewells, [&signIn](const SignIn &kept) { return kept.token == signIn.token; })) {
-        farewells.append(
-            {.clientId = signIn.clientId, .session = signIn.session, .pin = signIn.pin, .token = signIn.token});
-    }
-    sendFarewell(signIn);
+    send(request("RefreshToken", {{"refreshToken", m_stores.user.authRefreshToken}}), Signing::Always,
+         Effect::WinsToken);
 }
 
 void RequestCatalogue::resendFarewells()
 {
-    for (const SignIn &farewell : m_stores.user.farewells) {
+    for (const SignIn &farewell : std::as_const(m_stores.user.farewells)) {
+        // Its renewal under way brings the pair that the farewell is to end.
         const auto carries = [&farewell](const RequestRegistry::Entry &entry) {
-            return entry.request.method == u"DeleteToken" && entry.signIn.token == farewell.token;
+            return (entry.request.method == u"DeleteToken" || entry.request.method == u"RefreshToken")
+                && entry.signIn.token == farewell.token;
         };
         if (!m_registry.findIf(carries)) {
             sendFarewell(farewell);
@@ -108,31 +161,41 @@ void RequestCatalogue::resendFarewells()
     }
 }
 
-void RequestCatalogue::sendFarewell(const SignIn &signIn)
+void RequestCatalogue::renewFarewell(const SignIn &farewell)
 {
-    m_registry.apiRequest(m_registry.registerSignedBy({AUTH, "DeleteToken", {}}, signIn, Effect::EndsSignIn));
+    sendSignedBy(request("RefreshToken", {{"refreshToken", farewell.refreshToken}}), farewell);
+}
+
+void RequestCatalogue::sendFarewell(const SignIn &farewell)
+{
+    sendSignedBy(request("DeleteToken", {}), farewell);
+}
+
+void RequestCatalogue::sendSignedBy(const RequestObject &request, const SignIn &farewell)
+{
+    m_registry.apiRequest(m_registry.registerSignedBy(request, farewell, Effect::EndsSignIn));
 }
 
 void RequestCatalogue::getAccountData()
 {
-    send({ACCOUNT, "GetAccountData", {}}, Signing::Always, Effect::Other, "RootPlace");
+    send(request("GetAccountData", {}), Signing::Always, Effect::Other, "RootPlace");
 }
 
 void RequestCatalogue::getCustomerDataByPhone()
 {
     const QJsonObject data{{"accountId", m_stores.settings.PLACE_ID}, {"clientPhone", m_stores.user.clientId}};
-    send({LOYALTY, "GetCustomerDataByPhone", data}, Signing::Always);
+    send(request("GetCustomerDataByPhone", data), Signing::Always);
 }
 
 void RequestCatalogue::setName()
 {
-    send({ACCOUNT, "SetName", {{"name", m_stores.user.clientName}}}, Signing::Always);
+    send(request("SetName", {{"name", m_stores.user.clientName}}), Signing::Always);
 }
 
 void RequestCatalogue::getFavorites(WaitBox waitBox)
 {
     const QJsonObject data{{"syncSystem", Json::textOrNull(m_stores.place.syncSystem())}};
-    const QString mUid = send({ACCOUNT, "GetFavorites", data}, Signing::Always);
+    const QString mUid = send(request("GetFavorites", data), Signing::Always);
     if (waitBox == WaitBox::Shown) {
         showWaitBox("GetFavorites", mUid);
     }
@@ -146,25 +209,25 @@ void RequestCatalogue::updateFavoriteItem(const Id &item, bool enabled)
         {"enabled", enabled},
         {"accountId", m_stores.settings.PLACE_ID},
     };
-    send({ACCOUNT, "UpdateFavoriteItem", data}, Signing::Always);
+    send(request("UpdateFavoriteItem", data), Signing::Always);
 }
 
 void RequestCatalogue::getOrders(int offset)
 {
     const QJsonObject data{{"offset", offset}, {"amount", Settings::ORDERS_AMOUNT_PER_REQUEST}};
-    sendAndWait({ACCOUNT, "GetOrders", data}, Signing::Always);
+    sendAndWait(request("GetOrders", data), Signing::Always);
 }
 
 void RequestCatalogue::getOrderById(const Id &order)
 {
     // Signed only while signed in, it is the account's all the same: it goes, and its answer counts, only while the
     // sign-in stands.
-    sendAndWait({ACCOUNT, "GetOrderById", {{"order", order.toJson()}}, {.ofSignIn = true}}, Signing::IfSignedIn);
+    sendAndWait(request("GetOrderById", {{"order", order.toJson()}}, {.ofSignIn = true}), Signing::IfSignedIn);
 }
 
 void RequestCatalogue::getAddresses()
 {
-    sendAndWait({ACCOUNT, "GetAddresses", {}}, Signing::Always);
+    sendAndWait(request("GetAddresses", {}), Signing::Always);
 }
 
 void RequestCatalogue::saveAddress(const RequestObject &order)
@@ -174,44 +237,42 @@ void RequestCatalogue::saveAddress(const RequestObject &order)
     if (order.origin.signIn != m_stores.user.signIn().serial) {
         return;
     }
-    send({ACCOUNT, "SaveAddress", {{"address", OrderRequest::addressToSave(order.data)}}}, Signing::Always);
+    send(request("SaveAddress", {{"address", OrderRequest::addressToSave(order.data)}}), Signing::Always);
 }
 
 void RequestCatalogue::deleteAddress(const AccountAddressObject &address)
 {
-    sendAndWait({ACCOUNT, "DeleteAddress", {{"address", address.addressValue}}}, Signing::Always);
+    sendAndWait(request("DeleteAddress", {{"address", address.addressValue}}), Signing::Always);
 }
 
 void RequestCatalogue::endSignIn(Farewell farewell)
 {
     User &user = m_stores.user;
+    // A token request that is out goes on: the pair that it may bring is ended when it comes.
     m_registry.cancelIf([ended = user.signIn().serial](const RequestRegistry::Entry &entry) {
-        return entry.request.origin.ofSignIn && entry.request.origin.signIn == ended;
+        return entry.request.origin.ofSignIn && entry.request.origin.signIn == ended
+            && !(entry.running && entry.effect == Effect::WinsToken);
     });
-    if (farewell == Farewell::DeleteToken && !user.authToken.isEmpty() && !user.authRefreshToken.isEmpty()) {
-        deleteToken(user.signIn());
+    if (farewell == Farewell::DeleteToken) {
+        user.keepFarewell(user.signIn());
     }
     user.clearSignIn();
+    resendFarewells();
     m_registry.resendWaitingForToken();
     closeDroppedWaitBox();
 }
 
-void RequestCatalogue::apiCreateOrder()
+bool RequestCatalogue::apiCreateOrder(const QJsonObject &order)
 {
-    // An order that had waited may have gone through while a question about the next one was open.
-    if (m_stores.basket.totalAmount() == 0) {
-        return;
-    }
     // A newer order replaces one that waits to be sent again.
     if (const RequestRegistry::Entry *waiting = m_registry.findMethod("CreateOrder"); waiting && !waiting->running) {
         m_registry.cancel(waiting->respond.mUid);
     }
     if (waitAgainFor("CreateOrder", "CreateOrder")) {
-        return;
+        return false;
     }
-    showWaitBox("CreateOrder",
-                send({GUEST, "CreateOrder", OrderRequest::createOrderObject(m_stores)}, Signing::IfSignedIn,
-                     Effect::ChangesOrder));
+    showWaitBox("CreateOrder", send(request("CreateOrder", order), Signing::IfSignedIn, Effect::ChangesOrder));
+    return true;
 }
 
 void RequestCatalogue::discardOrder()
@@ -222,7 +283,7 @@ void RequestCatalogue::discardOrder()
     }
     QJsonObject data;
     data.insert("orderId", idField(m_stores.order.data.orderId));
-    send({ORDERS, "DiscardOrder", data, {.followsOrder = true}}, Signing::IfSignedIn);
+    send(request("DiscardOrder", data, {.followsOrder = true}), Signing::IfSignedIn);
     m_registry.cancelIf([order = m_stores.order.serial()](const RequestRegistry::Entry &entry) {
         return entry.request.origin.order == order;
     });
@@ -239,7 +300,7 @@ void RequestCatalogue::changePaySystem()
     data["paySystemId"] = PaySystemObject::Cash;
     data["phone"] = m_stores.user.phone;
     showWaitBox("PaySystemChange",
-                send(aboutOrder(PAYMENT, "ChangePaySystem", data), Signing::IfSignedIn, Effect::ChangesOrder));
+                send(aboutOrder("ChangePaySystem", data), Signing::IfSignedIn, Effect::ChangesOrder));
 }
 
 bool RequestCatalogue::showChangeUnderWay()
@@ -250,7 +311,7 @@ bool RequestCatalogue::showChangeUnderWay()
 void RequestCatalogue::getPaymentInfo()
 {
     if (m_stores.order.isHeld()) {
-        sendAndWait(aboutOrder(BANK, "GetPaymentInfo", orderFields(m_stores.order.data.orderId)), Signing::IfSignedIn);
+        sendAndWait(aboutOrder("GetPaymentInfo", orderFields(m_stores.order.data.orderId)), Signing::IfSignedIn);
     }
 }
 
@@ -259,25 +320,25 @@ void RequestCatalogue::getPaymentForm()
     const CreatedOrderObject &order = m_stores.order.data;
     const Id &number = order.externalOrderId.isEmpty() ? order.orderId : order.externalOrderId;
     if (m_stores.order.isHeld()) {
-        sendAndWait(aboutOrder(BANK, "GetPaymentForm", orderFields(number)), Signing::IfSignedIn);
+        sendAndWait(aboutOrder("GetPaymentForm", orderFields(number)), Signing::IfSignedIn);
     }
 }
 
 void RequestCatalogue::sendOrderReview(const ReviewObject &review)
 {
-    send({ORDERS, "SendOrderReview", review.toJson()}, Signing::Never);
+    send(request("SendOrderReview", review.toJson()), Signing::Never);
 }
 
 void RequestCatalogue::saveUserToken()
 {
-    send({PUSH, "saveUserToken", pushFields()}, Signing::Never);
+    send(request("saveUserToken", pushFields()), Signing::Never);
 }
 
 QString RequestCatalogue::registerPushMessageRequest(const QJsonValue &pushId)
 {
     QJsonObject data = pushFields();
     data["pushId"] = pushId;
-    return m_registry.registerNewRequest({PUSH, "getPushMessageData", data}, Signing::Never);
+    return m_registry.registerNewRequest(request("getPushMessageData", data), Signing::Never);
 }
 
 void RequestCatalogue::sendPushMessageRequest(const QString &mUid)
@@ -322,9 +383,9 @@ bool RequestCatalogue::waitAgainFor(const QString &method, const QString &what)
     return true;
 }
 
-RequestObject RequestCatalogue::aboutOrder(const QString &service, const QString &method, const QJsonObject &data) const
+RequestObject RequestCatalogue::aboutOrder(const char *method, const QJsonObject &data) const
 {
-    return {service, method, data, {.order = m_stores.order.serial(), .followsOrder = true}};
+    return request(method, data, {.order = m_stores.order.serial(), .followsOrder = true});
 }
 
 QJsonObject RequestCatalogue::orderFields(const Id &orderId) const

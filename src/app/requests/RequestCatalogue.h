@@ -20,6 +20,10 @@ public:
 
     RequestCatalogue(Stores &stores, RequestRegistry &registry, BusyFrame &waitBox);
 
+    /// Whether the catalogue makes requests of this method. It names each method once, with its service, in a table
+    /// that every request is made from.
+    static bool sends(const QString &method);
+
     // The venue
     void getObject();
     /// Only where the venue gives discounts by phone number.
@@ -29,12 +33,13 @@ public:
     void sendCodeToPhone();
     void createTokenBySession();
     void refreshToken();
-    /// The farewell to a token that the app lets go: of a sign-in that ends here, or one won by a new sign-in that
-    /// ended first. It is signed by that sign-in's own secrets and token, and kept among `User::farewells`, across a
-    /// restart as well, until the server has answered it.
-    void deleteToken(const SignIn &signIn);
-    /// Sends again, after a restart, the farewells that the server has not answered.
+    /// Sends each farewell kept among `User::farewells` that is not on its way: at the start, whenever a sign-in
+    /// stands, is renewed or ends, and when the connection comes back. A farewell is the "DeleteToken" of a token pair
+    /// that the app has let go, signed by its sign-in's own secrets and that token; it waits for a renewal of its
+    /// pair that is under way.
     void resendFarewells();
+    /// A farewell whose token has expired renews its own pair, with its refresh token, to end the new one.
+    void renewFarewell(const SignIn &farewell);
 
     // The account
     void getAccountData();
@@ -54,13 +59,15 @@ public:
     enum class Farewell { None, DeleteToken };
     /// Signing out, a sign-in that can no longer be renewed, or one that a new sign-in replaces. The sign-in's own
     /// requests are cancelled, by its serial, so that no late answer brings the account, or any of its data, back; a
-    /// new sign-in under way goes on. Then the sign-in data go, and every other request that waited for a renewed
-    /// token goes out without the sign-in: an order, say, needs none.
+    /// new sign-in under way goes on, and so does a token request that is out, whose pair is ended when it comes.
+    /// Then the sign-in data go, and every other request that waited for a renewed token goes out without the
+    /// sign-in: an order, say, needs none.
     void endSignIn(Farewell farewell);
 
     // The order and its payment
-    /// One order is under way at a time: it replaces one that waits, and gives way to one whose answer is still out.
-    void apiCreateOrder();
+    /// Sends the order data made when the guest confirmed it. One order is under way at a time: it replaces one that
+    /// waits, and gives way to one whose answer is still out, whose wait box shows again. Returns whether it went.
+    bool apiCreateOrder(const QJsonObject &order);
     /// The guest lets the order go: what is still out about its payment is dropped, and nothing more is asked. No
     /// screen offers it while a change to cash is still out or waits to be sent again, since the order's fate is that
     /// change's. Without an order held it does nothing.
@@ -92,14 +99,15 @@ private:
     QString send(const RequestObject &request, Signing signing, Effect effect = Effect::Other,
                  const QString &frame = {});
     void sendAndWait(const RequestObject &request, Signing signing, Effect effect = Effect::Other);
-    void sendFarewell(const SignIn &signIn);
+    void sendFarewell(const SignIn &farewell);
+    void sendSignedBy(const RequestObject &request, const SignIn &farewell);
     void showWaitBox(const QString &what, const QString &mUid);
     /// Shows the wait box again for the request of this method that is still out or waits to be sent again, if
     /// there is one.
     bool waitAgainFor(const QString &method, const QString &what);
     /// A request about the payment of the order that the guest holds, whose answer counts only while the guest does.
     /// Like every request that follows the order, it is signed by the sign-in that sent the order, or goes unsigned.
-    RequestObject aboutOrder(const QString &service, const QString &method, const QJsonObject &data) const;
+    RequestObject aboutOrder(const char *method, const QJsonObject &data) const;
     QJsonObject orderFields(const Id &orderId) const;
     QJsonObject pushFields() const;
 

@@ -6,6 +6,6 @@
 /// and their answers count only while it stands.
 enum class RequestSigning { Never, IfSignedIn, Always, ByNewSignIn };
 /// A request that changes the venue's order may have done so by the time the guest stops waiting for it, and one that
-/// wins a token may have won it: both go on. One that ends its sign-in at the server goes however long it waits,
-/// though the sign-in has ended here at once.
+/// wins a token pair may have won it: both go on, the latter also once it is out when its sign-in ends. One that ends
+/// a sign-in's pair at the server goes however long it waits, though the sign-in has ended here at once.
 enum class RequestEffect { Other, ChangesOrder, WinsToken, EndsSignIn };

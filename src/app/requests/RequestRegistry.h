@@ -39,7 +39,7 @@ public:
     QString registerNewRequest(RequestObject request, Signing signing = Signing::Never, Effect effect = Effect::Other,
                                const QString &frame = {});
     /// Returns the new request id. The request is this sign-in's own, which has ended here or never stood, and is
-    /// signed by it as it is given, however long it waits: a farewell to its token.
+    /// signed by it as it is given, however long it waits: a farewell to its token, or the renewal of that pair.
     QString registerSignedBy(RequestObject request, const SignIn &signIn, Effect effect);
     /// Sends the request, signed or not as its kind and its sign-in say, which ends its waiting. A request whose
     /// origin no longer stands is dropped instead; only one that ends its sign-in outlives it.

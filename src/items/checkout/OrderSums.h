@@ -20,4 +20,6 @@ public:
     QString minPriceTitle;
     QString minPrice;
     QString fullPrice;
+
+    friend bool operator==(const OrderSums &, const OrderSums &) = default;
 };

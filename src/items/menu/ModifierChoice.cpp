@@ -109,7 +109,7 @@ ModifiersObject ModifierChoice::appliedTo(ModifiersObject dish) const
             for (const ModifierOptionObject &option : group.children) {
                 if (isEntryOf(entry, group, option)) {
                     entry.amount += option.count;
-                    unitPrice += option.price * option.count;
+                    unitPrice = Money::bounded(unitPrice + option.price * option.count);
                 }
             }
         }

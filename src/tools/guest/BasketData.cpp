@@ -7,9 +7,6 @@
 
 namespace {
 
-// With the bound of a price read into kopecks, this keeps every sum inside 64 bits.
-constexpr int MAX_UNITS = 1'000'000;
-
 QString keyOf(const ModifierMapObject &options)
 {
     // An id may hold any character, so its length marks its end.
@@ -44,7 +41,8 @@ BasketData::BasketData(const PlaceData &place)
 
 void BasketData::addElement(const BasketEntry &value)
 {
-    const int units = std::min(std::max(value.count, 1), MAX_UNITS - m_amount);
+    // With each line's price held to its bound, the units' bound keeps every sum of the basket inside 64 bits.
+    const int units = std::min(std::max(value.count, 1), Json::MAX_COUNT - m_amount);
     if (units == 0) {
         return;
     }
@@ -54,7 +52,7 @@ void BasketData::addElement(const BasketEntry &value)
         if (!value.modifiers && key.second != SIMPLE) {
             return;
         }
-        const Money::Kopecks unitPrice = value.totalPrice != 0 ? value.totalPrice : value.price;
+        const Money::Kopecks unitPrice = Money::bounded(value.totalPrice != 0 ? value.totalPrice : value.price);
         m_positions.insert(key, length());
         m_modifiers.insert(key, value.modifiers.value_or(ModifierMapObject()));
         m_lines.append({.id = value.id, .price = unitPrice, .position = length(), .modifiers = key.second});

@@ -44,7 +44,15 @@ QString Money::priceWithSign(Kopecks sum, const QString &currency)
 
 Money::Kopecks Money::lessPercent(Kopecks sum, int percent)
 {
-    const Kopecks kept = sum * (100 - std::clamp(percent, 0, 100));
-    // Integer division cuts toward zero, so a negative sum rounds its half the same way up.
-    return kept >= 0 ? (kept + 50) / 100 : -((-kept + 49) / 100);
+    const int kept = 100 - std::clamp(percent, 0, 100);
+    // The whole roubles scale exactly, and only the kopecks left over, under a hundred, are rounded: no product
+    // passes the sum itself.
+    const Kopecks part = (sum % 100) * kept + 50;
+    // Integer division cuts toward zero, so a negative part rounds its half the same way up.
+    return (sum / 100) * kept + (part >= 0 ? part / 100 : -((-part + 99) / 100));
+}
+
+Money::Kopecks Money::bounded(Kopecks price)
+{
+    return std::clamp(price, -Json::MAX_PRICE, Json::MAX_PRICE);
 }

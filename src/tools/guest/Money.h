@@ -22,8 +22,11 @@ QString withSign(const QString &sum, const QString &currency);
 /// `toPrice` with the currency sign.
 QString priceWithSign(Kopecks sum, const QString &currency);
 /// The sum less a discount in whole percent, rounded to the nearest kopeck with a half going up. Past the reading of a
-/// price, the one place where money is rounded, so that a sum is the same wherever it is shown or sent.
+/// price, the one place where money is rounded, so that a sum is the same wherever it is shown or sent. Any sum that
+/// 64 bits hold is taken, with nothing multiplied past it.
 Kopecks lessPercent(Kopecks sum, int percent);
+/// A unit's price, with its options, held within `Json::MAX_PRICE` either way, as a price read is.
+Kopecks bounded(Kopecks price);
 
 // A sum in roubles would be rounded again in the writing: it has to become kopecks where it is read.
 QString toPrice(std::floating_point auto) = delete;

@@ -1,5 +1,6 @@
 #include "tools/guest/OrderCheck.h"
 
+#include "tools/DateTime.h"
 #include "tools/guest/BasketData.h"
 #include "tools/guest/User.h"
 #include "tools/venue/PlaceData.h"
@@ -7,6 +8,16 @@
 namespace {
 
 using Entry = OrderCheck::Entry;
+
+/// Whether a pick-up at this time of day is still among the times that may be chosen at `now`, which may reach past
+/// midnight.
+bool isToCome(const QString &time, const PlaceData &place, const QDateTime &now)
+{
+    const int seconds = DateTime::timeInSeconds(time);
+    const auto window = place.timeForPick(now);
+    const auto within = [&window](int at) { return at >= window->startTime && at <= window->endTime; };
+    return seconds >= 0 && window && (within(seconds) || within(seconds + DateTime::DAY));
+}
 
 const QString &textOf(Entry entry, const User &user)
 {
@@ -31,6 +42,12 @@ const QString &textOf(Entry entry, const User &user)
         break;
     }
     return user.deliveryTime;
+}
+
+/// A pick-up time counts only while it may still be chosen: one that has passed is as none.
+bool isFilled(Entry entry, const User &user, const PlaceData &place, const QDateTime &now)
+{
+    return entry == Entry::Time ? isToCome(user.deliveryTime, place, now) : !textOf(entry, user).isEmpty();
 }
 
 /// Whether the form shows the entry for the way of delivery chosen.
@@ -75,7 +92,7 @@ bool isRequired(Entry entry, const PlaceData &place)
 
 } // namespace
 
-OrderCheck OrderCheck::of(const BasketData &basket, const User &user, const PlaceData &place)
+OrderCheck OrderCheck::of(const BasketData &basket, const User &user, const PlaceData &place, const QDateTime &now)
 {
     OrderCheck check{
         .units = basket.totalAmount(),
@@ -86,7 +103,7 @@ OrderCheck OrderCheck::of(const BasketData &basket, const User &user, const Plac
     };
     for (Entry entry : {Entry::Name, Entry::City, Entry::Area, Entry::Street, Entry::House, Entry::Entrance,
                         Entry::Floor, Entry::Point, Entry::Time}) {
-        if (isShown(entry, user, place) && isRequired(entry, place) && textOf(entry, user).isEmpty()) {
+        if (isShown(entry, user, place) && isRequired(entry, place) && !isFilled(entry, user, place, now)) {
             check.missing.append(entry);
         }
     }

@@ -2,14 +2,15 @@
 
 #include "tools/guest/OrderCost.h"
 
+#include <QDateTime>
 #include <QList>
 
 class BasketData;
 class PlaceData;
 class User;
 
-/// What stands in the way of an order, as the basket and the guest's entries stand at this moment. The send button and
-/// the repeat of a refused order ask it alike.
+/// What stands in the way of an order, as the basket and the guest's entries stand at `now`. The send button, the
+/// repeat of a refused order and each yes to a question before the order goes ask it alike.
 struct OrderCheck {
     enum class Verdict {
         EmptyBasket,
@@ -24,7 +25,8 @@ struct OrderCheck {
     /// The entries other than the phone that the form may require, from the top down.
     enum class Entry { Name, City, Area, Street, House, Entrance, Floor, Point, Time };
 
-    static OrderCheck of(const BasketData &basket, const User &user, const PlaceData &place);
+    /// A pick-up time that can no longer be chosen at `now` counts as missing.
+    static OrderCheck of(const BasketData &basket, const User &user, const PlaceData &place, const QDateTime &now);
 
     /// The first thing that stands in the order's way.
     Verdict verdict() const;

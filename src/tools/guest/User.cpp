@@ -63,6 +63,7 @@ SignIn User::signIn() const
             .session = authSession,
             .pin = authPin,
             .token = authToken,
+            .refreshToken = authRefreshToken,
             .name = clientName};
 }
 
@@ -94,6 +95,39 @@ void User::takeNewSignIn(const SignIn &signIn, const QString &token, const QStri
     if (m_newSignIn.serial == signIn.serial) {
         m_newSignIn = {};
     }
+}
+
+void User::keepFarewell(const SignIn &signIn)
+{
+    if (!signIn.token.isEmpty() && !farewellOf(signIn.token)) {
+        // Its sign-in has ended for good, so it goes under none, in this run as after a restart.
+        farewells.append({.clientId = signIn.clientId,
+                          .session = signIn.session,
+                          .pin = signIn.pin,
+                          .token = signIn.token,
+                          .refreshToken = signIn.refreshToken});
+    }
+}
+
+SignIn *User::farewellOf(const QString &token)
+{
+    const auto kept = std::ranges::find(farewells, token, &SignIn::token);
+    return kept != farewells.end() ? &*kept : nullptr;
+}
+
+bool User::forgetFarewell(const QString &token)
+{
+    return farewells.removeIf([&token](const SignIn &kept) { return kept.token == token; }) > 0;
+}
+
+void User::letGoOf(const UserSaveObject &kept)
+{
+    farewells = kept.farewells;
+    keepFarewell({.clientId = kept.clientId,
+                  .session = kept.authSession,
+                  .pin = kept.authPin,
+                  .token = kept.authToken,
+                  .refreshToken = kept.authRefreshToken});
 }
 
 const QStringList &User::myFavorites() const

@@ -63,6 +63,18 @@ public:
     /// have typed another code or name since. The one that stood must have ended before.
     void takeNewSignIn(const SignIn &signIn, const QString &token, const QString &refreshToken);
 
+    // The farewells
+    /// Keeps the pair of a sign-in that has ended here, among `farewells`, until the server has ended it: one farewell
+    /// for each token.
+    void keepFarewell(const SignIn &signIn);
+    /// The farewell kept for this token; null for none. Good until the farewells next change.
+    SignIn *farewellOf(const QString &token);
+    /// Returns whether one was kept.
+    bool forgetFarewell(const QString &token);
+    /// What the encrypted store has kept where the guest's file has gone: its sign-in stands for nobody, and joins its
+    /// farewells.
+    void letGoOf(const UserSaveObject &kept);
+
     /// Favourites go by the ids of `PlaceData::getItemIdForFavorite`.
     const QStringList &myFavorites() const;
     void setMyFavorites(const QStringList &ids);

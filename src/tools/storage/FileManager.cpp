@@ -50,11 +50,16 @@ void FileManager::loadSecrets(std::function<void()> done)
 std::optional<QJsonObject> FileManager::open(const QString &name)
 {
     auto record = parseRecord(Files::read(m_jsonPaths.value(name, venuePath())));
-    if (name == "USER") {
-        // Secrets that have outlived their file belong to nobody, and go with the next save.
-        QJsonObject nobody;
-        m_secrets.fillIn(record ? *record : nobody);
+    if (name == "USER" && record) {
+        m_secrets.fillIn(*record);
     }
+    return record;
+}
+
+QJsonObject FileManager::keptSignIn()
+{
+    QJsonObject record;
+    m_secrets.fillIn(record);
     return record;
 }
 

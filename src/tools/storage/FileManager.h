@@ -35,7 +35,10 @@ public:
     void loadSecrets(std::function<void()> done);
 
     /// Reads "USER", "ADDRESS", "DEVICE_ID", "IMAGE_VERSION", "VERSION" or "THEME"; any other name is the venue data.
+    /// "USER" comes with the sign-in that the encrypted store keeps.
     std::optional<QJsonObject> open(const QString &name);
+    /// The sign-in that the encrypted store keeps, in the fields of "USER", also where that file is missing.
+    QJsonObject keptSignIn();
     /// The stored venue data, parsed once for as long as its file is unchanged; null when there is none.
     std::shared_ptr<const VenueDocument> openVenue();
     /// Begins that parsing on another thread; `openVenue` then only waits for what is left of it.

@@ -58,8 +58,16 @@ int JsonNode::integer() const
 
 bool JsonNode::flag() const
 {
-    bool flag = false;
-    return read(flag) ? flag : number() == 1;
+    // As Qt's value of it, so that one reader tells every yes from a no.
+    QJsonValue value;
+    if (bool flag = false; read(flag)) {
+        value = flag;
+    } else if (std::string_view text; read(text)) {
+        value = toString(text);
+    } else if (double number = 0; read(number)) {
+        value = number;
+    }
+    return Json::yes(value);
 }
 
 std::optional<QStringList> JsonNode::texts() const

@@ -40,8 +40,11 @@ public:
     /// A number's text is only its shortest form here; `VenueDocument` puts in the document's own.
     WrittenNumber writtenNumber() const { return {number(), text()}; }
     int integer() const;
-    /// True for `true`, 1 and "1".
+    /// A number of units, as `Json::count` reads one.
+    int count() const { return Json::count(number()); }
+    /// A yes or no, read as `Json::yes` reads one.
     bool flag() const;
+    bool isBoolean() const { return m_element && m_element->is_bool(); }
     /// The entries of a list as texts; none for any other value.
     std::optional<QStringList> texts() const;
 

@@ -134,8 +134,11 @@ public:
 
 private:
     QString setting(const QString &name) const;
+    /// A switch that is off unless the venue gives "Y".
     bool isOn(const QString &name) const { return setting(name) == u"Y"; }
-    bool isOff(const QString &name) const { return setting(name) == u"N"; }
+    /// A switch that is on unless the venue gives "N", or a no in another form: 0, "0", false, "false". Left out or
+    /// empty, it keeps its default.
+    bool isOff(const QString &name) const;
 
     const Settings &m_settings;
     const Translates &m_translates;

@@ -8,6 +8,12 @@ QString PlaceData::setting(const QString &name) const
     return m_document->settings.value(name);
 }
 
+bool PlaceData::isOff(const QString &name) const
+{
+    const QString text = setting(name);
+    return text == u"N" || Json::yesOrNo(text) == false;
+}
+
 bool PlaceData::enableFoodValues() const
 {
     return !isOff("SHOW_FOOD_VALUES");

@@ -42,7 +42,9 @@ void readBasics(VenueDocument &document, const JsonNode &root)
     document.version = root["version"].integer();
     root["settings"].forEachMember([&document](const QString &key, const JsonNode &value) {
         if (key.startsWith(SETTING_PREFIX)) {
-            document.settings.insert(key.mid(SETTING_PREFIX.size()), value.text());
+            // A switch given as false or 0 keeps it as a text, which does not read as a setting left out.
+            const QString text = value.isBoolean() ? QString(value.flag() ? "true" : "false") : value.id().text;
+            document.settings.insert(key.mid(SETTING_PREFIX.size()), text);
         }
     });
     const JsonNode currency = root["currency"].first();

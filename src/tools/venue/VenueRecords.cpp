@@ -21,8 +21,8 @@ ModifierChildObject modifierChild(const JsonNode &node)
 {
     return {
         .id = node["id"].id(),
-        .minAmount = node["minAmount"].integer(),
-        .maxAmount = node["maxAmount"].integer(),
+        .minAmount = node["minAmount"].count(),
+        .maxAmount = node["maxAmount"].count(),
         .required = node["required"].flag(),
     };
 }
@@ -33,8 +33,8 @@ ModifierBranchObject modifierBranch(const JsonNode &node)
         .id = node["id"].id(),
         .externalId = node["externalId"].idUnlessZero(),
         .modifierType = node["modifierType"].text(),
-        .minAmount = node["minAmount"].integer(),
-        .maxAmount = node["maxAmount"].integer(),
+        .minAmount = node["minAmount"].count(),
+        .maxAmount = node["maxAmount"].count(),
         .required = node["required"].flag(),
         .children = VenueRecords::list(node["children"], modifierChild),
     };

@@ -66,10 +66,6 @@ void AuthFrame::editPhone()
 void AuthFrame::signIn()
 {
     dropFocus();
-    // A code asked for another number than the one shown signs in nobody, as before any code.
-    if (m_user.newSignIn().clientId != m_phone.input()) {
-        m_user.endNewSignIn();
-    }
     m_user.setNewSignInName(m_name.input());
     m_user.setNewSignInPin(m_pin.input());
     dispatch("ROOT_AUTH", "GET_TOKEN");

@@ -8,7 +8,7 @@ MyAddresses::MyAddresses(MainEventDispatcher &dispatcher, const Translates &tran
     , m_user(user)
     , m_rows([&translates, &user](int row) { return textOf(user.myAddresses.value(row), translates); })
 {
-    connect(&user, &User::accountChanged, this, &MyAddresses::fillLayout);
+    connect(&user, &User::accountChanged, this, &MyAddresses::refresh);
 }
 
 QString MyAddresses::textOf(const AccountAddressObject &address, const Translates &translates)
@@ -39,9 +39,29 @@ QString MyAddresses::textOf(const AccountAddressObject &address, const Translate
     return text;
 }
 
+void MyAddresses::setFrameData(const PageObject &data)
+{
+    Page::setFrameData(data);
+    m_list.setState(AccountList::State::Asked);
+    refresh();
+}
+
 void MyAddresses::fillLayout()
 {
+    m_list.setState(AccountList::State::Read);
+    refresh();
+}
+
+void MyAddresses::notRead(AccountList::State why)
+{
+    m_list.setState(why);
+    refresh();
+}
+
+void MyAddresses::refresh()
+{
     m_rows.refresh(m_user.myAddresses.size());
+    Q_EMIT changed();
 }
 
 void MyAddresses::remove(int row)
@@ -53,5 +73,5 @@ void MyAddresses::remove(int row)
 
 void MyAddresses::frameShow()
 {
-    fillLayout();
+    refresh();
 }

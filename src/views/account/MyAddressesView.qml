@@ -25,8 +25,8 @@ Rectangle {
     }
 
     EmptyText {
-        visible: view.frame.rows.count === 0
-        text: Translates.hashToText("RootMyAddresses.label.text.empty")
+        visible: view.frame.notice !== ""
+        text: Translates.hashToText(view.frame.notice)
         size: "main"
         color: Theme.color("RootMyAddresses.font")
     }

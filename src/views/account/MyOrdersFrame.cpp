@@ -21,18 +21,30 @@ void MyOrdersFrame::setFrameData(const PageObject &data)
     Page::setFrameData(data);
     if (data.offset == 0) {
         m_model.reset(0);
-        m_empty = false;
+        m_list.setState(AccountList::State::Asked);
         m_canLoad = false;
         Q_EMIT changed();
     }
 }
 
+QString MyOrdersFrame::notice() const
+{
+    return m_list.notice(!m_user.orders.isEmpty());
+}
+
 void MyOrdersFrame::addNewItems(const QList<HistoryOrderObject> &items)
 {
     m_user.orders += items;
+    m_list.setState(AccountList::State::Read);
     if (isVisible()) {
         fill();
     }
+}
+
+void MyOrdersFrame::notRead(AccountList::State why)
+{
+    m_list.setState(why);
+    Q_EMIT changed();
 }
 
 void MyOrdersFrame::load()
@@ -74,8 +86,7 @@ void MyOrdersFrame::fill()
         });
         placed.insert(heading);
     }
-    m_empty = m_user.orders.isEmpty();
-    m_canLoad = !m_empty && m_user.orders.size() < m_user.ordersCount;
+    m_canLoad = !m_user.orders.isEmpty() && m_user.orders.size() < m_user.ordersCount;
     m_model.refresh(m_rows.size());
     Q_EMIT changed();
 }

@@ -3,6 +3,7 @@
 #include "components/Page.h"
 #include "components/RecordModel.h"
 #include "items/account/OrderRow.h"
+#include "views/account/AccountList.h"
 
 class Clock;
 class PlaceData;
@@ -15,18 +16,21 @@ class MyOrdersFrame : public Page
     QML_ELEMENT
     QML_UNCREATABLE("Frames belong to the application")
     Q_PROPERTY(RecordModel *rows READ rows CONSTANT)
-    Q_PROPERTY(bool empty READ isEmpty NOTIFY changed)
+    /// A text key in the rows' place, or empty.
+    Q_PROPERTY(QString notice READ notice NOTIFY changed)
     Q_PROPERTY(bool canLoad READ canLoad NOTIFY changed)
 
 public:
     MyOrdersFrame(MainEventDispatcher &dispatcher, const PlaceData &place, const Clock &clock, User &user);
 
     RecordModel *rows() { return &m_model; }
-    bool isEmpty() const { return m_empty; }
+    QString notice() const;
     bool canLoad() const { return m_canLoad; }
 
     void setFrameData(const PageObject &data) override;
     void addNewItems(const QList<HistoryOrderObject> &items);
+    /// The newest orders have not come: the answer was refused or lost, or waits for the connection.
+    void notRead(AccountList::State why);
 
     Q_INVOKABLE void load();
     /// `pos` is a row's place among the guest's orders.
@@ -44,6 +48,6 @@ private:
     User &m_user;
     QList<OrderRow> m_rows;
     RecordModel m_model;
-    bool m_empty = false;
+    AccountList m_list{"RootMyOrders.label.text.empty"};
     bool m_canLoad = false;
 };

@@ -40,8 +40,8 @@ FrameSkin {
     }
 
     EmptyText {
-        visible: view.frame.empty
-        text: Translates.hashToText("RootMyOrders.label.text.empty")
+        visible: view.frame.notice !== ""
+        text: Translates.hashToText(view.frame.notice)
         color: Theme.color("RootMyOrders.font")
     }
 }

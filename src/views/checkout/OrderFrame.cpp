@@ -1,5 +1,6 @@
 #include "views/checkout/OrderFrame.h"
 
+#include "interfaces/Clock.h"
 #include "tools/guest/BasketData.h"
 #include "tools/guest/Money.h"
 #include "tools/guest/User.h"
@@ -26,12 +27,13 @@ QString deliveryText(const OrderCost &cost, const QString &currency)
 } // namespace
 
 OrderFrame::OrderFrame(MainEventDispatcher &dispatcher, const PlaceData &place, const Translates &translates,
-                       const BasketData &basket, User &user)
+                       const BasketData &basket, User &user, const Clock &clock)
     : Page("RootOrder", dispatcher)
     , m_place(place)
     , m_translates(translates)
     , m_basket(basket)
     , m_user(user)
+    , m_clock(clock)
     , m_fields(place, translates, user)
     , m_deliveryRows([this](int row) { return deliveryRowAt(row); })
     , m_payRows([this](int row) { return payRowAt(row); })
@@ -206,39 +208,56 @@ void OrderFrame::openMap()
 
 void OrderFrame::send()
 {
+    // Committing the fields may change the number, and with it the discount: the order goes only with the sums shown.
+    const OrderSums shown = sums();
     // Before anything is outlined, since a field loses its outline with the focus.
     m_fields.dropFocus();
     saveInputData();
+    if (sums() != shown) {
+        checkSum();
+        return;
+    }
 
-    const OrderCheck check = OrderCheck::of(m_basket, m_user, m_place);
+    const OrderCheck check = OrderCheck::of(m_basket, m_user, m_place, m_clock.now());
+    if (showWhatStops(check)) {
+        return;
+    }
+    // The tap confirms the order as it stands now, short of the minimum or not.
+    if (check.verdict() == OrderCheck::Verdict::BelowMinimum) {
+        dispatch("ROOT_ORDER", "NOT_ENOUGH_PRICE_FOR_DELIVERY");
+    } else if (check.verdict() == OrderCheck::Verdict::BelowFreeDelivery) {
+        dispatch("ROOT_ORDER", "NOT_ENOUGH_PRICE_PAY_DELIVERY");
+    } else {
+        dispatch("ROOT_ORDER", "SEND_AN_ORDER");
+    }
+}
+
+bool OrderFrame::showWhatStops(const OrderCheck &check)
+{
     switch (check.verdict()) {
     case OrderCheck::Verdict::EmptyBasket:
         refuse({}, "RootMessenger.text.emptyBasket");
-        break;
+        return true;
     case OrderCheck::Verdict::NoPhone:
         refuse({&m_fields.phoneInput},
                m_translates.hashToText("RootMessenger.text.emptyFields") + ' '
                    + m_translates.hashToText("RootMessenger.text.wrongPhone"));
-        break;
+        return true;
     case OrderCheck::Verdict::EmptyFields:
         refuse(m_fields.fieldsOf(check.missing), "RootMessenger.text.emptyFields");
-        break;
+        return true;
     case OrderCheck::Verdict::NoPaySystem:
         Q_EMIT payChoiceRequested();
         refuse({}, "RootMessenger.text.emptyPayChoice");
-        break;
+        return true;
     case OrderCheck::Verdict::NoDeliverySystem:
-        break;
+        return true;
     case OrderCheck::Verdict::BelowMinimum:
-        dispatch("ROOT_ORDER", "NOT_ENOUGH_PRICE_FOR_DELIVERY");
-        break;
     case OrderCheck::Verdict::BelowFreeDelivery:
-        dispatch("ROOT_ORDER", "NOT_ENOUGH_PRICE_PAY_DELIVERY");
-        break;
     case OrderCheck::Verdict::Send:
-        dispatch("ROOT_ORDER", "SEND_AN_ORDER");
         break;
     }
+    return false;
 }
 
 void OrderFrame::frameShow()

@@ -7,8 +7,9 @@
 #include "views/checkout/OrderFields.h"
 
 class BasketData;
+class Clock;
 
-/// The checkout form. Every entry and choice goes into `User`, from which the order request is built.
+/// The checkout form. Every entry and choice goes into `User`, from which the order is made when the guest sends it.
 class OrderFrame : public Page
 {
     Q_OBJECT
@@ -31,7 +32,7 @@ class OrderFrame : public Page
 
 public:
     OrderFrame(MainEventDispatcher &dispatcher, const PlaceData &place, const Translates &translates,
-               const BasketData &basket, User &user);
+               const BasketData &basket, User &user, const Clock &clock);
 
     OrderFields *fields() { return &m_fields; }
     RecordModel *deliveryRows() { return &m_deliveryRows; }
@@ -55,6 +56,8 @@ public:
     void saveInputData();
     /// Redraws the price rows.
     void checkSum();
+    /// Outlines and tells what the check finds missing, as Send does; returns false where nothing stops the order.
+    bool showWhatStops(const OrderCheck &check);
 
     double verticalScrollPosition() const { return m_scrollPosition; }
     Q_INVOKABLE void setVerticalScrollPosition(double position) { m_scrollPosition = position; }
@@ -65,6 +68,7 @@ public:
     Q_INVOKABLE void toggleDeaf();
     Q_INVOKABLE void chooseAddress();
     Q_INVOKABLE void openMap();
+    /// Commits the fields, and confirms the order only where that has left the sums shown as they were.
     Q_INVOKABLE void send();
 
 Q_SIGNALS:
@@ -86,6 +90,7 @@ private:
     const Translates &m_translates;
     const BasketData &m_basket;
     User &m_user;
+    const Clock &m_clock;
     OrderFields m_fields;
     RecordModel m_deliveryRows;
     RecordModel m_payRows;

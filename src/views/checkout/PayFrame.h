@@ -40,6 +40,8 @@ public:
     /// Whether a request about the order is under way; its answer brings the next outcome. `waitingMethod` names the
     /// one that waits for the connection, or is empty.
     void setAsking(bool asking, const QString &waitingMethod = {});
+    /// Opens the page without a form, on what a form that did not come offers: a new try, cash or cancelling.
+    void offerSteps() { dispatch("ROOT_PAY", "OPEN"); }
     /// True while an overlay is up: a still picture takes the web view's place.
     void hideStage(bool hidden);
     /// Whether the bank has reported the order as paid.

@@ -194,6 +194,7 @@ void Auditor::noteCommand(const MainEvent &command)
         m_confirmedOrders.noteConfirmation(waitBox.frameData().mUid, m_askingTap);
     }
     m_confirmedOrders.noteBasket(m_journey.stores().basket.kopecks());
+    m_confirmedOrders.notePickUp(m_journey.stores().user.deliveryTime, m_journey.platform.clock.time);
     if (command.mType == u"ROOT_AUTH" && command.operation == u"GET_TOKEN") {
         noteCodeTry();
     }
@@ -592,7 +593,6 @@ void Auditor::noteAccount()
     } else {
         m_endedToken = m_token;
         m_letGo.insert(m_token);
-        m_letGoSessions.insert(m_journey.server.auth().sessionOf(m_token));
     }
     const QString account = accountNow();
     if (account == m_account) {
@@ -656,12 +656,15 @@ void Auditor::noteNewRequests(const QString &answeredOrder)
         } else if (method == u"SaveAddress" && !answeredOrder.isEmpty()) {
             m_addressOrders.insert(mUid, answeredOrder);
         } else if (method == u"DeleteToken") {
-            // Or the token that a sign-in won once it had ended, or one let go before the app was last closed, or one
-            // that a renewal of a pair let go has given, where the server refused the pair's own as expired.
+            // Or the token that a sign-in won once it had ended, or one let go before the app was last closed.
             const QString &carried = entry.signIn.token;
             const bool kept = entry.request.origin.signIn == 0 && m_letGo.contains(carried);
-            const QString session = m_journey.server.auth().sessionOf(carried);
-            const bool renewed = !session.isEmpty() && session != user.authSession && m_letGoSessions.contains(session);
+            // Or the renewal of a pair let go, which its farewell ends in the old one's place.
+            const AuthService &auth = m_journey.server.auth();
+            const auto ofItsSession = [&](const QString &token) {
+                return !token.isEmpty() && auth.sessionOf(token) == auth.sessionOf(carried);
+            };
+            const bool renewed = ofItsSession(m_endedToken) || std::ranges::any_of(m_letGo, ofItsSession);
             m_farewells.insert(mUid, m_unclaimed.contains(carried) || kept || renewed ? carried : m_endedToken);
         } else if (method == u"SendCodeToPhone") {
             m_newestCodeRequest = m_seen.value(mUid);
@@ -694,23 +697,22 @@ void Auditor::noteCodeAnswer(const ApiClientEvent &event)
     m_newestCodeAnswered = std::max(m_newestCodeAnswered, place);
 }
 
-// A token that the app does not take, and that belongs to no sign-in that it holds, is nobody's: unless it goes with a
-// farewell of its own, the server keeps it live.
+// A token that the app does not take is nobody's, also a second one of the sign-in that stands, which another press of
+// the sign-in button has won: unless it goes with a farewell of its own, the server keeps it live.
 void Auditor::noteWonToken(const ApiClientEvent &event)
 {
     const QString token = event.data.data["token"].toString();
-    const User &user = m_journey.stores().user;
-    if (token.isEmpty() || token == user.authToken || token.section('.', 1, 1) == user.authSession) {
+    if (token.isEmpty() || token == m_journey.stores().user.authToken) {
         return;
     }
     m_unclaimed.insert(token);
-    m_letGoSessions.insert(m_journey.server.auth().sessionOf(token));
     ++m_tries.unclaimedTokens;
     const auto endsIt = [&token](const RequestRegistry::Entry &entry) {
         return entry.request.method == u"DeleteToken" && entry.signIn.token == token;
     };
     if (!m_journey.app().services().registry.findIf(endsIt) && m_breach.isEmpty()) {
-        m_breach = QString("The token \"%1\" that a sign-in won after it had ended is left live").arg(token);
+        m_breach =
+            QString("The token \"%1\" that a token request won, and the app did not take, is left live").arg(token);
     }
 }
 
@@ -819,7 +821,12 @@ void Auditor::checkFarewell(const Request &request)
         return;
     }
     const QString ends = m_farewells.value(mUid);
-    QVERIFY2(request.data["token"].toString() == ends,
+    // Or another pair that the app has had and let go, which it ends in turn: one won for nobody, the renewal of one
+    // let go, one kept across a restart. Never the pair of the sign-in that stands.
+    const QString carried = request.data["token"].toString();
+    const bool letGo =
+        m_unclaimed.contains(carried) || (m_pairs.hasHad(carried) && carried != m_journey.stores().user.authToken);
+    QVERIFY2(carried == ends || letGo,
              qUtf8Printable(QString("A farewell carries the token \"%1\", but the sign-in that it ends had \"%2\"")
                                 .arg(request.data["token"].toString(), ends)));
     QVERIFY2(request.resultCode != u"cas501" || m_journey.server.auth().hasEnded(ends),

@@ -88,7 +88,8 @@ public:
         int lastCodes = 0; ///< Sign-ins with the last code after more than one code had been asked for,
         int lateCodes = 0; ///< and of those, after an older code's answer had come last.
         int borrowedCodes = 0; ///< Answers with a code of another request's that came while the guest was signed in.
-        int unclaimedTokens = 0; ///< Tokens won by a sign-in that had ended, which the app must end.
+        int unclaimedTokens =
+            0; ///< Tokens won by a sign-in that had ended, or by a second try, which the app must end.
         int expiredFarewells = 0; ///< Farewells that the server refused for their expired token.
     };
     const Tries &tries() const { return m_tries; }
@@ -194,8 +195,6 @@ private:
     /// Every token that the app has let go, and those that sign-ins won once they had ended.
     QSet<QString> m_letGo;
     QSet<QString> m_unclaimed;
-    /// The sessions of both.
-    QSet<QString> m_letGoSessions;
     /// Every request by the order in which it was first seen in the registry.
     QHash<QString, int> m_seen;
     /// Orders: the accounts that were signed in at each Send; those in which another number signed in on their way;

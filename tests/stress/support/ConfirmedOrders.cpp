@@ -44,14 +44,29 @@ void ConfirmedOrders::checkOrder(const QJsonObject &order)
              qUtf8Printable(QString("An order went with %1, but the form showed %2 when the guest confirmed it%3")
                                 .arg(sent.text(), tap.shown.text(), lag)));
     // At Send: a Repeat goes at once only as the refused order went.
-    const QTime pickUp = QTime::fromString(order["deliveryService"]["deliveryTime"].toString(), "HH:mm");
-    if (pickUp.isValid() && !tap.isRepeat) {
+    const QString pickUp = order["deliveryService"]["deliveryTime"].toString();
+    if (!pickUp.isEmpty() && pickUp == m_pickUp && !tap.isRepeat) {
         ++m_pickUpsTimed;
-        const QTime now = tap.time.time();
+        // To the minute, as the guest picks it.
+        const QDateTime minute(tap.time.date(), QTime(tap.time.time().hour(), tap.time.time().minute()));
         QVERIFY2(
-            pickUp >= QTime(now.hour(), now.minute()),
+            m_pickUpAt >= minute,
             qUtf8Printable(QString("An order went to be picked up at %1, but it was %2 when the guest confirmed it")
-                               .arg(pickUp.toString("HH:mm"), now.toString("HH:mm"))));
+                               .arg(m_pickUpAt.toString(Qt::ISODate), tap.time.toString(Qt::ISODate))));
+    }
+}
+
+// The time of day that the guest chooses is the next to come.
+void ConfirmedOrders::notePickUp(const QString &time, const QDateTime &now)
+{
+    if (time == m_pickUp) {
+        return;
+    }
+    m_pickUp = time;
+    const QTime at = QTime::fromString(time, "HH:mm");
+    m_pickUpAt = at.isValid() ? QDateTime(now.date(), at) : QDateTime();
+    if (m_pickUpAt.isValid() && m_pickUpAt.time() < QTime(now.time().hour(), now.time().minute())) {
+        m_pickUpAt = m_pickUpAt.addDays(1);
     }
 }
 

@@ -20,6 +20,8 @@ public:
     void noteConfirmation(const QString &mUid, const ConfirmingTap &tap);
     /// Fails the test where the order breaks it.
     void checkOrder(const QJsonObject &order);
+    /// After each command: the pick-up time that the guest holds, and the time it was then.
+    void notePickUp(const QString &time, const QDateTime &now);
     /// After each command: one that changes the basket leaves nothing of a confirmation that sent nothing.
     void noteBasket(qint64 goods);
     /// The order has been accepted, and the guest told so.
@@ -43,6 +45,9 @@ public:
 private:
     QHash<QString, ConfirmingTap> m_confirmed;
     QString m_refused;
+    /// The pick-up time chosen last, and the moment that it names.
+    QString m_pickUp;
+    QDateTime m_pickUpAt;
     /// The sums of the last confirmation that sent nothing, and the order under way that it waited for.
     ShownSums m_unsent;
     QString m_unsentAfter;

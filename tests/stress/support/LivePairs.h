@@ -37,12 +37,13 @@ public:
     int untold() const;
     /// The token requests that the app dropped while the server had taken them.
     int dropped() const;
+    /// Whether the app has had the pair of this token, and the server has not refused to renew it.
+    bool hasHad(const QString &token) const;
 
 private:
     /// The tokens that the app holds: the sign-in's, those of its farewells, and those of its renewals and farewells
     /// under way.
     QSet<QString> held() const;
-    bool hasHad(const QString &token) const;
     void noteIssued(const QString &request);
 
     Journey &m_journey;

@@ -7,7 +7,8 @@
 /// A yes or no of an answer, which a server may write as a number or a text, as the server guide allows.
 namespace YesNo {
 
-/// 0, "0", false, "false", "" and a field left out are no; any other value is yes.
+/// true, "true" and a number other than 0, or its text, are yes; anything else is no: false, "false", 0, "0", "", null,
+/// a field left out and any other text.
 inline bool meansYes(const QJsonValue &value)
 {
     if (value.isBool()) {
@@ -17,14 +18,16 @@ inline bool meansYes(const QJsonValue &value)
         return value.toDouble() != 0;
     }
     const QString text = value.toString().trimmed();
-    return value.isString() && !text.isEmpty() && text != u"0" && text.compare(u"false", Qt::CaseInsensitive) != 0;
+    bool isNumber = false;
+    const double number = text.toDouble(&isNumber);
+    return text.compare(u"true", Qt::CaseInsensitive) == 0 || (isNumber && number != 0);
 }
 
 /// One of the ways to write it.
 inline QJsonValue spelt(bool yes, Dice &dice)
 {
-    return yes ? dice.oneOf<QJsonValue>({true, 1, "1", "true", "Y"})
-               : dice.oneOf<QJsonValue>({false, 0, "0", "false", ""});
+    return yes ? dice.oneOf<QJsonValue>({true, 1, 2, "1", "true"})
+               : dice.oneOf<QJsonValue>({false, 0, "0", "false", "", QJsonValue::Null});
 }
 
 } // namespace YesNo

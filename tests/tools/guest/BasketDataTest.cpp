@@ -95,6 +95,19 @@ private Q_SLOTS:
         QCOMPARE(basket.kopecks(), basket.totalPriceOf("a") + basket.totalPriceOf("b"));
     }
 
+    void aUnitsPriceWithItsOptionsIsHeldAsAPriceRead()
+    {
+        BasketData basket(m_venue.place);
+        const ModifierMapObject cheese{{.id = {"cheese"}, .amount = 1}};
+        basket.addElement(
+            {.id = "d", .count = 2, .modifiers = cheese, .totalPrice = std::numeric_limits<qint64>::max()});
+        basket.addElement(
+            {.id = "e", .count = 2, .modifiers = cheese, .totalPrice = std::numeric_limits<qint64>::min()});
+        QCOMPARE(basket.totalPriceOf("d"), 2 * Json::MAX_PRICE);
+        QCOMPARE(basket.totalPriceOf("e"), -2 * Json::MAX_PRICE);
+        QCOMPARE(basket.kopecks(), 0);
+    }
+
     void productsOnTheWire()
     {
         BasketData basket(m_venue.place);

@@ -74,6 +74,23 @@ private Q_SLOTS:
         QTEST(cost.sumToPay, "sumToPay");
     }
 
+    void theLargestOrderKeepsItsSums()
+    {
+        const LoadedVenue venue(R"({"cities": [{"id": "c", "name": "city", "deliveryPrice": 1e300}]})");
+        BasketData basket(venue.place);
+        User user(venue.place, basket);
+        basket.addElement({.id = "soup", .price = Json::kopecks(1e300), .count = std::numeric_limits<int>::max()});
+        user.phone = "79990000010";
+        user.takeServerDiscount(user.phone, 15);
+        user.deliverySystem = DeliverySystemObject::Courier;
+        user.city = venue.place.cities().first();
+
+        const OrderCost cost = user.orderCost();
+        QCOMPARE(cost.price, Json::MAX_PRICE * Json::MAX_COUNT);
+        QCOMPARE(cost.discountedPrice, Json::MAX_PRICE * Json::MAX_COUNT / 100 * 85);
+        QCOMPARE(cost.sumToPay, cost.discountedPrice + Json::MAX_PRICE);
+    }
+
     void aPersonalDiscountGoesOnlyWithItsNumber()
     {
         Guest guest;

@@ -22,6 +22,29 @@ private Q_SLOTS:
         }
     }
 
+    void aDiscountRoundsToTheKopeck()
+    {
+        constexpr Money::Kopecks largest = std::numeric_limits<Money::Kopecks>::max();
+        constexpr Money::Kopecks least = std::numeric_limits<Money::Kopecks>::min();
+        const std::tuple<Money::Kopecks, int, Money::Kopecks> cases[] = {
+            {145'000, 10, 130'500},
+            {19'995, 10, 17'996},
+            {-25, 10, -22},
+            {1000, 150, 0},
+            {1000, -5, 1000},
+            // The largest basket, and beyond: no product may pass 64 bits.
+            {1'000'000'000'000'000'000, 15, 850'000'000'000'000'000},
+            {1'000'000'000'000'000'050, 1, 990'000'000'000'000'050},
+            {largest, 50, 4'611'686'018'427'387'904},
+            {largest, 0, largest},
+            {least, 0, least},
+            {least, 1, -9'131'138'316'486'228'050},
+        };
+        for (const auto &[sum, percent, kept] : cases) {
+            QCOMPARE(Money::lessPercent(sum, percent), kept);
+        }
+    }
+
     void pricesAsWritten()
     {
         const std::tuple<Money::Kopecks, const char *, const char *, const char *> cases[] = {

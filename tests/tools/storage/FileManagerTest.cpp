@@ -7,6 +7,8 @@
 #include "tools/venue/PlaceData.h"
 #include "tools/venue/VenueDocument.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTest>
 
 class FileManagerTest : public QObject
@@ -36,51 +38,97 @@ private Q_SLOTS:
         QVERIFY(!rig.files->save("../../User/user.json", QByteArray("picture")));
     }
 
-    void keepsSecretsOutOfTheFile()
+    void keepsTheSignInOutOfTheFileInOneRecord()
     {
         StorageRig rig;
-        const QJsonObject user{
-            {"name", "Аня"}, {"authPin", "1"}, {"authSession", "2"}, {"authToken", "3"}, {"authRefreshToken", "4"}};
+        const QJsonObject user{{"name", "Аня"},           {"clientId", "9001234567"},
+                               {"clientName", "Анна"},    {"authPin", "1"},
+                               {"authSession", "2"},      {"authToken", "3"},
+                               {"authRefreshToken", "4"}, {"farewells", QJsonArray{QJsonObject{{"token", "5"}}}}};
         QVERIFY(rig.files->save("USER", user));
-        QCOMPARE(Files::read(rig.path("User/user.json")), R"({"name":"Аня"})");
+        QCOMPARE(Files::read(rig.path("User/user.json")),
+                 R"({"clientId":"9001234567","clientName":"Анна","name":"Аня"})");
+        QCOMPARE(rig.platform.secrets.secrets.keys(), QStringList{"signIn"});
+        QJsonObject signIn = user;
+        signIn.remove("name");
+        QCOMPARE(QJsonDocument::fromJson(rig.platform.secrets.secrets["signIn"].toUtf8()).object(), signIn);
 
         rig.restart();
         rig.files->loadSecrets([] {});
         QCOMPARE(rig.files->open("USER"), user);
+        rig.platform.secrets.secrets.clear();
+        rig.files->save("USER", user);
+        QVERIFY2(rig.platform.secrets.secrets.isEmpty(), "The unchanged record is written again");
         rig.files->save("USER", UserSaveObject().toJson());
         QVERIFY(rig.platform.secrets.secrets.isEmpty());
     }
 
-    void writesOnlyChangedSecretsAndHoldsThemForTheRun()
+    /// The record is written before the file, and a kill may come between the two.
+    void theRecordWinsOverTheFile()
     {
         StorageRig rig;
-        rig.files->save("USER", QJsonObject{{"authPin", "1"}, {"authToken", "old"}});
-        rig.platform.secrets.secrets.clear();
-
-        const QJsonObject user{{"authPin", "1"}, {"authToken", "new"}};
-        rig.files->save("USER", user);
-        QCOMPARE(rig.platform.secrets.secrets, SecretStore::Secrets({{"authToken", "new"}}));
+        rig.files->save("USER",
+                        UserSaveObject{.clientName = "Анна", .clientId = "9001234567", .authToken = "a"}.toJson());
+        Files::write(rig.path("User/user.json"), R"({"clientId":"9007654321","clientName":"Пётр","phone":"7"})");
+        rig.restart();
         rig.files->loadSecrets([] {});
-        QCOMPARE(rig.files->open("USER"), user);
+        const auto saved = UserSaveObject::fromJson(rig.files->open("USER").value());
+        QCOMPARE(saved.clientId, "9001234567");
+        QCOMPARE(saved.clientName, "Анна");
+        QCOMPARE(saved.authToken, "a");
+        QCOMPARE(saved.phone, "7");
     }
 
-    void neverWipesSecretsThatTheAppHasNotSeen()
+    void readsTheEntriesOfAnEarlierVersion()
     {
         StorageRig rig;
-        rig.platform.secrets.secrets = {{"authToken", "kept"}};
+        Files::write(rig.path("User/user.json"), R"({"clientId":"9001234567","clientName":"Анна"})");
+        rig.platform.secrets.secrets = {{"authPin", "1"},
+                                        {"authSession", "2"},
+                                        {"authToken", "3"},
+                                        {"authRefreshToken", "4"},
+                                        {"farewells", R"([{"clientId":"9007654321","token":"5"}])"}};
+        rig.files->loadSecrets([] {});
+        const auto saved = UserSaveObject::fromJson(rig.files->open("USER").value());
+        QCOMPARE(saved.clientId, "9001234567");
+        QCOMPARE(saved.authPin + saved.authSession + saved.authToken + saved.authRefreshToken, "1234");
+        QCOMPARE(saved.farewells.size(), 1);
+        QCOMPARE(saved.farewells.first().clientId, "9007654321");
+
+        rig.files->save("USER", saved.toJson());
+        QCOMPARE(rig.platform.secrets.secrets.keys(), QStringList{"signIn"});
+        rig.restart();
+        rig.files->loadSecrets([] {});
+        QCOMPARE(rig.files->open("USER"), saved.toJson());
+    }
+
+    void neverWipesASignInThatTheAppHasNotSeen_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("the record") << "signIn";
+        QTest::newRow("an entry of an earlier version") << "authToken";
+    }
+
+    void neverWipesASignInThatTheAppHasNotSeen()
+    {
+        QFETCH(QString, entry);
+        StorageRig rig;
+        const QString kept = entry == "signIn" ? R"({"authToken":"kept"})" : "kept";
+        rig.platform.secrets.secrets = {{entry, kept}};
         rig.files->save("USER", UserSaveObject().toJson());
         rig.files->loadSecrets([] {});
         rig.files->save("USER", UserSaveObject().toJson());
-        QCOMPARE(rig.platform.secrets.secrets.value("authToken"), "kept");
+        QCOMPARE(rig.platform.secrets.secrets.value(entry), kept);
         QCOMPARE(rig.files->open("USER")->value("authToken"), "kept");
     }
 
-    void dropsSecretsThatHaveOutlivedTheirFile()
+    void offersTheSignInWhoseFileIsGone()
     {
         StorageRig rig;
-        rig.platform.secrets.secrets = {{"authToken", "orphan"}};
+        rig.platform.secrets.secrets = {{"signIn", R"({"clientId":"9001234567","authToken":"orphan"})"}};
         rig.files->loadSecrets([] {});
         QVERIFY(!rig.files->open("USER"));
+        QCOMPARE(rig.files->keptSignIn(), QJsonObject({{"clientId", "9001234567"}, {"authToken", "orphan"}}));
         rig.files->save("USER", UserSaveObject().toJson());
         QVERIFY(rig.platform.secrets.secrets.isEmpty());
     }
@@ -92,7 +140,8 @@ private Q_SLOTS:
         rig.platform.secrets.secrets = {{"authToken", "store"}};
         rig.files->loadSecrets([] {});
         rig.files->save("USER", rig.files->open("USER").value());
-        QCOMPARE(rig.platform.secrets.secrets, SecretStore::Secrets({{"authPin", "file"}, {"authToken", "store"}}));
+        QCOMPARE(rig.platform.secrets.secrets,
+                 SecretStore::Secrets({{"signIn", R"({"authPin":"file","authToken":"store"})"}}));
         QCOMPARE(Files::read(rig.path("User/user.json")), "{}");
     }
 

@@ -29,6 +29,13 @@ const QByteArray VENUE = R"({
                         "points": [{"id": 3, "latitude": 56.85, "longitude": 0}]}],
     "paysystemsData": [{"id": 1}, {"id": "2"}]})";
 
+/// Every yes or no of the document, each F.
+const QByteArray FLAGS = R"({
+    "settings": {"MODE_DRULIO_HALL_REQUIRED_INPUT_HOUSE": F, "MODE_DRULIO_HALL_ENABLE_FLOOR": F},
+    "modules": {"C": {"elements": {"d": {}}}},
+    "modifier": {"d": [{"id": "root", "required": F, "children": [{"id": "d", "required": F}]}]},
+    "workTimeTable": [{"dayWeekCode": "x", "dayOff": F}]})";
+
 } // namespace
 
 class PlaceDataTest : public QObject
@@ -68,6 +75,49 @@ private Q_SLOTS:
         QCOMPARE(m_place.discount(), 7);
         QCOMPARE(m_place.sectionType(), "SIMPLE");
         QVERIFY(!m_place.canVk());
+    }
+
+    void aYesOrNoOfTheVenueReadsAsWhatItSays_data()
+    {
+        QTest::addColumn<QByteArray>("form"); // Empty for a field left out.
+        QTest::addColumn<bool>("flag");
+        QTest::addColumn<bool>("onUnlessNo"); // A switch that is on by default.
+        QTest::addColumn<bool>("offUnlessYes"); // One that is off by default.
+        QTest::newRow("Y") << QByteArray(R"("Y")") << false << true << true;
+        QTest::newRow("N") << QByteArray(R"("N")") << false << false << false;
+        for (const char *form : {"true", R"("true")", "1", R"("1")", "2"}) {
+            QTest::newRow(form) << QByteArray(form) << true << true << false;
+        }
+        for (const char *form : {"false", R"("false")", "0", R"("0")", "0.0", R"("0.0")"}) {
+            QTest::newRow(form) << QByteArray(form) << false << false << false;
+        }
+        for (const char *form : {R"("")", "null", "", R"("yes")", "[1]"}) {
+            QTest::newRow(*form ? form : "left out") << QByteArray(form) << false << true << false;
+        }
+    }
+
+    void aYesOrNoOfTheVenueReadsAsWhatItSays()
+    {
+        QFETCH(QByteArray, form);
+        // Left out, each key gets a mark that nothing reads.
+        const LoadedVenue venue(QByteArray(FLAGS).replace("\": F", form.isEmpty() ? "?\": 0" : "\": " + form));
+        const PlaceData &place = venue.place;
+        const ModifierBranchObject &branch = place.getModifiers("d")->first();
+        QTEST(branch.required, "flag");
+        QTEST(branch.children.first().required, "flag");
+        QTEST(place.workTimeTable()->first().dayOff, "flag");
+        QTEST(place.requiredHouse(), "onUnlessNo");
+        QTEST(place.enableFloor(), "offUnlessYes");
+    }
+
+    void aCountIsHeldToItsBound()
+    {
+        const LoadedVenue venue(R"({"modules": {"C": {"elements": {"d": {}}}}, "modifier": {"d": [
+            {"id": "root", "minAmount": -3, "maxAmount": 1e12, "children": [{"id": "d", "maxAmount": "1e300"}]}]}})");
+        const ModifierBranchObject &branch = venue.place.getModifiers("d")->first();
+        QCOMPARE(branch.minAmount, 0);
+        QCOMPARE(branch.maxAmount, Json::MAX_COUNT);
+        QCOMPARE(branch.children.first().maxAmount, Json::MAX_COUNT);
     }
 
     void directories()
