@@ -40,6 +40,9 @@ public:
     }
     void write(const QString &name, const QString &value) override
     {
+        if (written) {
+            written(name, value);
+        }
         if (value.isEmpty()) {
             secrets.remove(name);
         } else {
@@ -64,6 +67,8 @@ public:
     Secrets secrets;
     bool slow = false; ///< A reading then waits until the test calls `answer`.
     std::function<void()> answer;
+    /// Told of each write, in the order in which a phone's store would take them.
+    std::function<void(const QString &name, const QString &value)> written;
 };
 
 class FakeUrlOpener : public UrlOpener

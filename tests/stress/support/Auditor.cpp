@@ -2,12 +2,15 @@
 
 #include "stress/support/BorrowedCodes.h"
 #include "stress/support/DueSums.h"
+#include "stress/support/Kills.h"
 #include "stress/support/OrderAgain.h"
 #include "stress/support/PaymentRequests.h"
 #include "stress/support/RandomGuest.h"
+#include "stress/support/YesNo.h"
 #include "support/ui/Journey.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 namespace {
 
@@ -36,9 +39,11 @@ void forEachRequest(const RequestRegistry &registry, const std::function<void(co
 
 } // namespace
 
-Auditor::Auditor(Journey &journey, const RandomGuest &guest)
+Auditor::Auditor(Journey &journey, const RandomGuest &guest, const Kills &kills)
     : m_journey(journey)
     , m_guest(guest)
+    , m_kills(kills)
+    , m_pairs(journey)
 {
     journey.checksProtocol = false; // Done here, at the step that breaks it.
 }
@@ -57,6 +62,7 @@ void Auditor::check()
         } else if (request.name == u"SaveAddress") {
             checkAddress(request);
         } else if (request.name == u"DeleteToken") {
+            m_tries.expiredFarewells += request.resultCode == u"s152" ? 1 : 0;
             checkFarewell(request);
         } else if (request.name == u"CreateTokenBySession") {
             checkCodeTry(request);
@@ -91,9 +97,20 @@ void Auditor::check()
     checkNoCancelledOrderAccepted();
     checkOrderAccounts();
     checkSignedInToken();
+    m_confirmedOrders.check(m_journey);
+    m_wayOn.check(m_journey);
+    if (!m_kills.isDue()) {
+        m_pairs.check();
+    }
     noteNewRequests();
     noteOrdersUnderWay();
     m_signedOut = false;
+}
+
+void Auditor::checkEnd()
+{
+    check();
+    m_pairs.checkEnd();
 }
 
 Auditor::Outcomes Auditor::placedOrders() const
@@ -140,6 +157,8 @@ void Auditor::watch(Main &app)
     connect(&app.services().apiClient, &ApiClient::apiEvent, this, &Auditor::noteAnswer);
     connect(&app.screens().RootButtonsMenu, &ButtonsMenuFrame::changed, this, &Auditor::noteMenu);
     connect(&app.stores().user, &User::accountChanged, this, &Auditor::noteAccount);
+    m_confirmedOrders.forgetUnsent();
+    m_pairs.forgetRequests();
     noteAccount();
     noteNewRequests();
     noteOrdersUnderWay();
@@ -151,6 +170,13 @@ void Auditor::noteCommand(const MainEvent &command)
 {
     const bool sends = (command.operation.endsWith("SEND_AN_ORDER") && !command.operation.startsWith("NO_"))
         || (command.operation == u"SEND_REQUEST_AGAIN" && command.value == "CreateOrder");
+    // Send on the form and Repeat confirm an order, or ask a question first; the guest's yes to it confirms the order
+    // of that tap. A Send that the guest's finger did not leave on confirms nothing that can be compared.
+    const bool asks = (command.mType == u"ROOT_ORDER" && sends) || command.operation.startsWith("NOT_ENOUGH_PRICE")
+        || (command.operation == u"SEND_REQUEST_AGAIN" && command.value == "CreateOrder");
+    if (const ConfirmingTap tap = m_guest.confirmingTapNow(); tap.touch != 0 || asks) {
+        m_askingTap = tap;
+    }
     const BusyFrame &waitBox = m_journey.screens().RootBusy;
     // The box of another request may be up: an order that has gone through meanwhile sends nothing more.
     const RequestRegistry::Entry *waitedFor = m_journey.app().services().registry.find(waitBox.frameData().mUid);
@@ -165,7 +191,10 @@ void Auditor::noteCommand(const MainEvent &command)
         }
         m_confirmed.insert(waitBox.frameData().mUid, m_launches);
         m_accountsAtSend[waitBox.frameData().mUid].insert(accountNow());
+        m_confirmedOrders.noteConfirmation(waitBox.frameData().mUid, m_askingTap);
     }
+    m_confirmedOrders.noteBasket(m_journey.stores().basket.kopecks());
+    m_confirmedOrders.notePickUp(m_journey.stores().user.deliveryTime, m_journey.platform.clock.time);
     if (command.mType == u"ROOT_AUTH" && command.operation == u"GET_TOKEN") {
         noteCodeTry();
     }
@@ -181,6 +210,15 @@ void Auditor::noteAnswer(const ApiClientEvent &event)
     noteCodeAnswer(event);
     noteBorrowedCode(event);
     noteFarewellAnswer(event);
+    checkPaymentState(event);
+    checkWelcome(event);
+    if (event.request.method == u"GetDiscount" && event.data.resultCode == u"dgs_700") {
+        m_discountsHeard[event.request.data["phone"].toString()].insert(event.data.data["discount"].toInt());
+    }
+    if (m_kills.keeps()) {
+        m_pairs.noteAnswer(event);
+    }
+    m_wayOn.noteAnswer(event);
     const bool ofOrder = event.request.method == u"CreateOrder";
     // Whose address, if any, goes into the account that stood when the guest sent it.
     const bool courier = event.request.data["deliveryService"]["deliveryId"] == 1;
@@ -236,6 +274,12 @@ void Auditor::noteOrderAnswer(const ApiClientEvent &event)
     if (toldNumber || (menu.isVisible() && offersOrderAgain(menu.frameData()))) {
         m_told.insert(event.mUid);
     }
+    if (!toldNumber && menu.isVisible() && offersOrderAgain(menu.frameData())) {
+        m_confirmedOrders.noteRefused(event.mUid);
+    }
+    if (toldNumber && event.data.resultCode == u"dgs_500") {
+        m_confirmedOrders.noteAccepted(event.mUid);
+    }
 }
 
 // An order that is given up while it waits for a renewed token has no answer of its own, and the guest may close its
@@ -248,6 +292,7 @@ void Auditor::noteMenu()
     for (const QString &mUid : std::as_const(m_ordersUnderWay)) {
         if (heardOf(mUid) == Heard::Nothing) {
             m_told.insert(mUid);
+            m_confirmedOrders.noteRefused(mUid);
         }
     }
 }
@@ -287,6 +332,7 @@ void Auditor::checkOrder(const Request &request)
     }
     QCOMPARE(hundredths(request.data["order"]["appPriceWODiscount"].toVariant()), sum);
     checkDiscount(request.data);
+    m_confirmedOrders.checkOrder(request.data);
     if (request.resultCode == u"dgs_500") {
         checkSums(request.data);
     }
@@ -329,20 +375,85 @@ void Auditor::checkSums(const QJsonObject &order)
     QVERIFY2(matches, qUtf8Printable(QString("%1 landed with %2, where %3").arg(name, sent, owed)));
 }
 
+// A payment state read as the bank wrote it, where the answer acts: about the order that the guest holds.
+void Auditor::checkPaymentState(const ApiClientEvent &event)
+{
+    Main &app = m_journey.app();
+    const OrderData &order = app.stores().order;
+    if (event.request.method != u"GetPaymentInfo" || event.data.resultCode != u"ps_alfabank_100" || !order.isHeld()
+        || event.request.origin.order != order.serial()) {
+        return;
+    }
+    ++m_readings["GetPaymentInfo"];
+    const QJsonObject &state = event.data.data;
+    bool hasStatus = false;
+    const bool paid = state["status"].toVariant().toString().toInt(&hasStatus) == 0 && hasStatus;
+    const bool canPay = YesNo::meansYes(state["can_pay"]);
+    const QString said = QString::fromUtf8(QJsonDocument(state).toJson(QJsonDocument::Compact));
+    const bool asksForm = app.services().registry.findIf([this](const RequestRegistry::Entry &entry) {
+        return entry.request.method == u"GetPaymentForm" && !m_seen.contains(entry.respond.mUid);
+    });
+    QVERIFY2(!asksForm || (canPay && !paid),
+             qUtf8Printable("The bank's page was asked for after the payment state " + said));
+    Screens &screens = app.screens();
+    if (paid) {
+        // On the payment page its menu says so, as soon as nothing else leads on.
+        const bool told = screens.RootPay.isVisible()
+            ? screens.RootPay.message() == u"RootAlert.text.alreadyPayed"
+            : screens.RootAlert.isVisible() && screens.RootAlert.message() == u"RootAlert.text.alreadyPayed";
+        QVERIFY2(told,
+                 qUtf8Printable("The guest was not told that the order is paid, after the payment state " + said));
+    } else if (screens.RootPay.isVisible() && screens.RootPay.isMenuShown()) {
+        const bool asAllowed = screens.RootPay.canRepeat() == canPay
+            && screens.RootPay.canCancel() == YesNo::meansYes(state["can_cancel"])
+            && screens.RootPay.canChange() == YesNo::meansYes(state["can_change_paysystem"]);
+        QVERIFY2(asAllowed,
+                 qUtf8Printable(QString("The payment page offers to pay %1, to cancel %2 and to switch to cash "
+                                        "%3, after the payment state %4")
+                                    .arg(screens.RootPay.canRepeat() ? "again" : "no more")
+                                    .arg(screens.RootPay.canCancel() ? "yes" : "no")
+                                    .arg(screens.RootPay.canChange() ? "yes" : "no")
+                                    .arg(said)));
+    }
+}
+
+// The welcome of a new account follows the answer's own word, where that answer signs the guest in.
+void Auditor::checkWelcome(const ApiClientEvent &event)
+{
+    const QString token = event.data.data["token"].toString();
+    if (event.request.method != u"CreateTokenBySession" || event.data.resultCode != u"cas300" || token.isEmpty()
+        || token != m_journey.stores().user.authToken) {
+        return;
+    }
+    ++m_readings["CreateTokenBySession"];
+    const AlertFrame &alert = m_journey.screens().RootAlert;
+    const bool welcomed = alert.isVisible() && alert.message() == u"RootAlert.text.auth.first";
+    const QJsonValue isNew = event.data.data["isNewUser"];
+    QVERIFY2(
+        welcomed == YesNo::meansYes(isNew),
+        qUtf8Printable(QString("The app %1 the guest as a new account after an \"isNewUser\" of %2")
+                           .arg(welcomed ? "welcomed" : "did not welcome")
+                           .arg(QString::fromUtf8(QJsonDocument(QJsonArray{isNew}).toJson(QJsonDocument::Compact)))));
+}
+
 // The number's own discount counts only when it is larger, and only once the server's answer for that very number has
-// come; before that, the order carries the venue's.
+// come; before that, the order carries the venue's. The venue changes the numbers' discounts now and then, so any that
+// an answer has brought will do.
 void Auditor::checkDiscount(const QJsonObject &order)
 {
     const QString phone = order["client"]["clientPhone"].toString();
     const int discount = order["order"]["discount"].toInt(-1);
     const int venue = venueDiscount(order["deliveryService"]["deliveryId"].toInt());
-    const int personal = std::max(venue, personalDiscount(phone));
-    const QString due = venue == personal ? QString::number(venue) : QString("%1 or %2").arg(venue).arg(personal);
-    QVERIFY2(discount == venue || discount == personal,
+    QStringList due{QString::number(venue)};
+    for (const int personal : m_discountsHeard.value(phone)) {
+        due.append(personal > venue ? QString::number(personal) : QString());
+    }
+    due.removeAll(QString());
+    QVERIFY2(discount == venue || (discount > venue && m_discountsHeard.value(phone).contains(discount)),
              qUtf8Printable(QString("An order for the number \"%1\" carries a discount of %2, where %3 is due")
                                 .arg(phone)
                                 .arg(discount)
-                                .arg(due)));
+                                .arg(due.join(" or "))));
     m_personalDiscounts += discount > venue ? 1 : 0;
 }
 
@@ -359,14 +470,6 @@ int Auditor::venueDiscount(int deliveryId) const
         }
     }
     return 0;
-}
-
-/// What the server answers for exactly this number; 0 when it gives none.
-int Auditor::personalDiscount(const QString &phone) const
-{
-    const auto ask = m_journey.server.orderService().methods().value("GetDiscount");
-    const Answer answer = ask({.method = "GetDiscount", .data = {{"phone", phone}}});
-    return answer.isSuccess ? answer.data["discount"].toInt() : 0;
 }
 
 Auditor::Heard Auditor::heardOf(const QString &mUid) const
@@ -516,6 +619,9 @@ void Auditor::noteAccount()
 void Auditor::noteNewRequests(const QString &answeredOrder)
 {
     const RequestRegistry &registry = m_journey.app().services().registry;
+    if (m_kills.keeps()) {
+        m_pairs.noteRequests(registry);
+    }
     // Cancelling may drop what was asked about the order's payment before the cancellation is seen here.
     const QSet<QString> paidFor = std::exchange(m_paymentsOut, {});
     QList<RequestRegistry::Entry> fresh;
@@ -591,13 +697,12 @@ void Auditor::noteCodeAnswer(const ApiClientEvent &event)
     m_newestCodeAnswered = std::max(m_newestCodeAnswered, place);
 }
 
-// A token that the app does not take, and that belongs to no sign-in that it holds, is nobody's: unless it goes with a
-// farewell of its own, the server keeps it live.
+// A token that the app does not take is nobody's, also a second one of the sign-in that stands, which another press of
+// the sign-in button has won: unless it goes with a farewell of its own, the server keeps it live.
 void Auditor::noteWonToken(const ApiClientEvent &event)
 {
     const QString token = event.data.data["token"].toString();
-    const User &user = m_journey.stores().user;
-    if (token.isEmpty() || token == user.authToken || token.section('.', 1, 1) == user.authSession) {
+    if (token.isEmpty() || token == m_journey.stores().user.authToken) {
         return;
     }
     m_unclaimed.insert(token);
@@ -606,7 +711,8 @@ void Auditor::noteWonToken(const ApiClientEvent &event)
         return entry.request.method == u"DeleteToken" && entry.signIn.token == token;
     };
     if (!m_journey.app().services().registry.findIf(endsIt) && m_breach.isEmpty()) {
-        m_breach = QString("The token \"%1\" that a sign-in won after it had ended is left live").arg(token);
+        m_breach =
+            QString("The token \"%1\" that a token request won, and the app did not take, is left live").arg(token);
     }
 }
 
@@ -715,7 +821,12 @@ void Auditor::checkFarewell(const Request &request)
         return;
     }
     const QString ends = m_farewells.value(mUid);
-    QVERIFY2(request.data["token"].toString() == ends,
+    // Or another pair that the app has had and let go, which it ends in turn: one won for nobody, the renewal of one
+    // let go, one kept across a restart. Never the pair of the sign-in that stands.
+    const QString carried = request.data["token"].toString();
+    const bool letGo =
+        m_unclaimed.contains(carried) || (m_pairs.hasHad(carried) && carried != m_journey.stores().user.authToken);
+    QVERIFY2(carried == ends || letGo,
              qUtf8Printable(QString("A farewell carries the token \"%1\", but the sign-in that it ends had \"%2\"")
                                 .arg(request.data["token"].toString(), ends)));
     QVERIFY2(request.resultCode != u"cas501" || m_journey.server.auth().hasEnded(ends),

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "stress/support/ConfirmedOrders.h"
+#include "stress/support/LivePairs.h"
+#include "stress/support/PaymentWayOn.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QMap>
@@ -8,6 +12,7 @@
 #include <QSet>
 
 class Journey;
+class Kills;
 class Main;
 class RandomGuest;
 struct ApiClientEvent;
@@ -32,14 +37,21 @@ struct Request;
 /// code of the last SMS signs in, whatever order the code answers came in.
 ///
 /// Against a server that answers a request with a code of another request's: every order is still told, and no such
-/// answer signs the guest out.
+/// answer signs the guest out. Against one that writes its yes and no as numbers or texts: no payment form for an order
+/// that the bank calls paid or does not let the guest pay, a payment menu of just the steps that the bank allows, and
+/// the welcome only for a new account.
+///
+/// What the guest confirmed is what goes (`ConfirmedOrders`); a card order keeps its way on (`PaymentWayOn`); no pair
+/// of tokens that the app has had is let go live (`LivePairs`). An app that has been killed is not heard any more.
 class Auditor : public QObject
 {
 public:
-    Auditor(Journey &journey, const RandomGuest &guest);
+    Auditor(Journey &journey, const RandomGuest &guest, const Kills &kills);
 
     /// Fails the test on a breach. It uses up the server's list of requests.
     void check();
+    /// At the end of a run, once the server and the app have settled.
+    void checkEnd();
 
     int confirmations() const { return m_confirmations; }
     /// The different requests for an order that have reached the server.
@@ -76,9 +88,17 @@ public:
         int lastCodes = 0; ///< Sign-ins with the last code after more than one code had been asked for,
         int lateCodes = 0; ///< and of those, after an older code's answer had come last.
         int borrowedCodes = 0; ///< Answers with a code of another request's that came while the guest was signed in.
-        int unclaimedTokens = 0; ///< Tokens won by a sign-in that had ended, which the app must end.
+        int unclaimedTokens =
+            0; ///< Tokens won by a sign-in that had ended, or by a second try, which the app must end.
+        int expiredFarewells = 0; ///< Farewells that the server refused for their expired token.
     };
     const Tries &tries() const { return m_tries; }
+    const ConfirmedOrders &confirmed() const { return m_confirmedOrders; }
+    const PaymentWayOn &paymentWayOn() const { return m_wayOn; }
+    /// The live pairs that no answer brought to the app.
+    const LivePairs &livePairs() const { return m_pairs; }
+    /// The answers whose yes and no the auditor has read, by method.
+    const QMap<QString, int> &readings() const { return m_readings; }
 
 private:
     void watch(Main &app);
@@ -90,10 +110,12 @@ private:
     /// Of an order that has landed: each product has a unit at least, and the sums are those that the venue's terms
     /// give.
     void checkSums(const QJsonObject &order);
+    /// Of an answer that the app has just dealt with.
+    void checkPaymentState(const ApiClientEvent &event);
+    void checkWelcome(const ApiClientEvent &event);
     /// The order that the server has placed for this request; null for none.
     const Order *placedOrder(const QString &mUid) const;
     int venueDiscount(int deliveryId) const;
-    int personalDiscount(const QString &phone) const;
     enum class Heard { Told, Replaced, UnderWay, Closed, Nothing };
     Heard heardOf(const QString &mUid) const;
     Outcomes outcomesOf(const QStringList &mUids) const;
@@ -134,10 +156,20 @@ private:
 
     Journey &m_journey;
     const RandomGuest &m_guest;
+    const Kills &m_kills;
+    ConfirmedOrders m_confirmedOrders;
+    /// The tap that sent the order or asked the question that the guest answers; empty where the guest's finger did
+    /// not leave on Send or Repeat.
+    ConfirmingTap m_askingTap;
+    PaymentWayOn m_wayOn;
+    LivePairs m_pairs;
+    QMap<QString, int> m_readings;
     QPointer<QObject> m_watchedApp;
     int m_launches = 0;
     int m_confirmations = 0;
     int m_personalDiscounts = 0;
+    /// The personal discounts that the answers have brought, by the number that they were asked for.
+    QHash<QString, QSet<int>> m_discountsHeard;
     // Ids of CreateOrder requests; the confirmed ones with the launch of the app in which they were confirmed.
     QHash<QString, int> m_confirmed;
     QSet<QString> m_received;

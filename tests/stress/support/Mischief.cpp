@@ -1,13 +1,33 @@
 #include "stress/support/Mischief.h"
 
+#include "server/services/Account.h"
 #include "stress/support/BorrowedCodes.h"
+#include "stress/support/Kills.h"
 #include "stress/support/RandomGuest.h"
 #include "stress/support/Trail.h"
+#include "stress/support/YesNo.h"
 #include "support/ui/Journey.h"
 
-Mischief::Mischief(Journey &journey, const RandomGuest &guest, const Dice &dice, Trail &trail)
+namespace {
+
+/// A code of another request's, or one that no request has.
+Fault misanswer(const Request &request, Dice &dice, QString &named)
+{
+    QList<BorrowedCode> others;
+    std::ranges::copy_if(BorrowedCode::all(), std::back_inserter(others),
+                         [&request](const BorrowedCode &code) { return code.method != request.name; });
+    others.append(BorrowedCode{.code = "unheard_of", .method = "no request"});
+    const BorrowedCode code = dice.oneOf(others);
+    named = QString("%1, a code of %2").arg(code.code, code.method);
+    return code.isSuccess ? Fault::succeed(code.code) : Fault::refuse(code.code);
+}
+
+} // namespace
+
+Mischief::Mischief(Journey &journey, const RandomGuest &guest, const Kills &kills, const Dice &dice, Trail &trail)
     : m_journey(journey)
     , m_guest(guest)
+    , m_kills(kills)
     , m_dice(dice)
     , m_trail(trail)
 {
@@ -23,6 +43,7 @@ void Mischief::step()
 {
     DemoServer &server = m_journey.server;
     releaseOrders();
+    releaseDiscounts();
     if (m_dice.chance(0.05) && server.faults().heldCount() > 0) {
         if (ordersAwaitGuest()) {
             m_trail.note("server: sends the answers that it has held, but the orders'");
@@ -32,6 +53,13 @@ void Mischief::step()
             server.faults().release();
             m_heldOrderAccounts.clear();
         }
+    }
+    // So that the form's sums may change when a discount comes that the app had before.
+    if (m_dice.chance(0.05)) {
+        const QString number = m_dice.oneOf<QString>({Account::regularPhone, "9990000021"});
+        const int percent = m_dice.oneOf<int>({5, 15, 20, 25});
+        m_trail.note(QString("server: gives %1 a discount of %2 %").arg(number).arg(percent));
+        server.orderService().setDiscount(number, percent);
     }
     if (m_dice.chance(0.001)) {
         m_trail.note("server: new packages");
@@ -56,6 +84,18 @@ void Mischief::step()
     }
 }
 
+void Mischief::stop()
+{
+    Faults &faults = m_journey.server.faults();
+    faults.clear();
+    faults.release();
+    m_heldOrderAccounts.clear();
+    if (m_away && m_journey.server.comeBack()) {
+        m_away = false;
+        m_journey.app().onNetworkChange();
+    }
+}
+
 // One number's order answered, or sent again, once another number has signed in; an order refused once the guest has
 // changed the basket. A sign-in takes many steps, so the answers held for orders wait while the guest signs in or
 // changes the basket, and come soon once a number other than the order's stands, or the guest waits for them.
@@ -70,12 +110,39 @@ void Mischief::releaseOrders()
     const QString now = user.isAuthorized() ? m_journey.server.auth().accountOf(user.authToken) : QString();
     const bool overtaken =
         !now.isEmpty() && std::ranges::any_of(m_heldOrderAccounts, [&now](const QString &sent) { return sent != now; });
-    if ((overtaken || m_guest.awaitsRefusal()) && m_dice.chance(0.5)) {
+    const bool guestDone = m_guest.awaitsRefusal() || m_guest.awaitsEarlierOrder();
+    if ((overtaken || guestDone) && m_dice.chance(0.5)) {
         m_trail.note(overtaken ? "server: sends the orders' answers, now that another number has signed in"
                                : "server: sends the orders' answers, now that the guest has changed the basket");
         faults.release("CreateOrder");
         m_heldOrderAccounts.clear();
     }
+}
+
+// Before the guest can answer: a person reads the question first.
+void Mischief::releaseDiscounts()
+{
+    Faults &faults = m_journey.server.faults();
+    Main &app = m_journey.app();
+    const Screens &screens = app.screens();
+    // A question has a yes and a no; the shortfall menu offers to go back to the basket.
+    const auto backToBasket = [](const MenuButtonObject &button) { return button.operation == u"BACK_TO_BASKET"; };
+    const bool asks = app.services().pages.isCurrent(screens.RootOrder)
+        && ((screens.RootAlert.isVisible() && !screens.RootAlert.button2().isEmpty())
+            || (screens.RootButtonsMenu.isVisible()
+                && std::ranges::any_of(screens.RootButtonsMenu.frameData().buttons, backToBasket)));
+    if (!asks || faults.heldCount("GetDiscount") == 0 || m_kills.isDue()) {
+        return;
+    }
+    m_trail.note("server: sends the discounts that it has held, while the form asks a question");
+    const ShownSums before = ShownSums::onForm(*m_journey.window());
+    faults.release("GetDiscount");
+    const RequestRegistry &registry = app.services().registry;
+    for (QDeadlineTimer deadline(500); registry.findMethod("GetDiscount") && !deadline.hasExpired();) {
+        QTest::qWait(2);
+    }
+    ++m_discountsAtQuestions;
+    m_discountsChangingSums += ShownSums::onForm(*m_journey.window()) != before ? 1 : 0;
 }
 
 bool Mischief::ordersAwaitGuest() const
@@ -85,7 +152,10 @@ bool Mischief::ordersAwaitGuest() const
 
 Fault Mischief::faultFor(const Request &request)
 {
-    const Fault fault = chooseFault(request);
+    if (m_kills.isDue()) {
+        return Fault::drop();
+    }
+    const Fault fault = spelt(request, chooseFault(request));
     if (fault.isHeld && request.name == u"CreateOrder") {
         m_heldOrderAccounts.append(m_journey.server.auth().accountOf(request.data["token"].toString()));
     }
@@ -94,6 +164,12 @@ Fault Mischief::faultFor(const Request &request)
 
 Fault Mischief::chooseFault(const Request &request)
 {
+    // An order that the guest leaves, to change the basket and send again from the form, goes through once it has.
+    if (request.name == u"CreateOrder" && m_guest.sendsAgain() && m_dice.chance(0.9)) {
+        ++m_faults;
+        m_trail.note("server: holds back the answer to CreateOrder while the guest changes the basket");
+        return Fault::hold();
+    }
     // An order that the guest leaves, to change the basket and press Repeat, is refused once it has changed it.
     if (request.name == u"CreateOrder" && m_guest.editsBeforeRepeat() && m_dice.chance(0.8)) {
         ++m_faults;
@@ -118,11 +194,30 @@ Fault Mischief::chooseFault(const Request &request)
         m_trail.note("server: places the order without an answer");
         return Fault::hold();
     }
+    // A farewell whose answer is lost, or that is answered with a code that is not a farewell's.
+    if (request.name == u"DeleteToken" && m_dice.chance(0.15)) {
+        ++m_faults;
+        ++m_farewellsLost;
+        const bool late = m_dice.chance(0.5);
+        m_trail.note(late ? "server: loses, late, the answer to DeleteToken"
+                          : "server: loses the answer to DeleteToken");
+        return late ? Fault::loseAnswer().held() : Fault::loseAnswer();
+    }
+    if (request.name == u"DeleteToken" && m_dice.chance(0.15)) {
+        ++m_faults;
+        ++m_farewellsMisanswered;
+        QString code;
+        const Fault fault = misanswer(request, m_dice, code);
+        m_trail.note("server: answers DeleteToken with " + code);
+        return fault;
+    }
     // An answer that comes after the guest has moved on: signed out, asked for another code, left the payment. The
-    // state that the payment page asks for after the bank's page has no wait box, so the guest may leave meanwhile.
+    // state that the payment page asks for after the bank's page has no wait box, so the guest may leave meanwhile. A
+    // renewal under way while the guest signs out or in; a discount that comes while the form asks a question.
     static const QHash<QString, double> outlived{
         {"CreateOrder", 0.3},    {"SendCodeToPhone", 0.3}, {"DeleteToken", 0.5},     {"GetAccountData", 0.3},
-        {"GetPaymentInfo", 0.1}, {"GetPaymentForm", 0.3},  {"ChangePaySystem", 0.3}, {"CreateTokenBySession", 0.2},
+        {"GetPaymentInfo", 0.3}, {"GetPaymentForm", 0.3},  {"ChangePaySystem", 0.3}, {"CreateTokenBySession", 0.5},
+        {"RefreshToken", 0.4},   {"GetDiscount", 0.7},
     };
     const bool fromPayment = request.name == u"GetPaymentInfo" && m_journey.screens().RootPay.isVisible();
     if (m_dice.chance(fromPayment ? 0.6 : outlived.value(request.name))) {
@@ -133,13 +228,11 @@ Fault Mischief::chooseFault(const Request &request)
     // A code of another request's, which the app reads as its own request's answer without a usable code: an order's
     // error menu, and no sign-out.
     if (request.isApiCall && m_dice.chance(request.name == u"CreateOrder" ? 0.35 : 0.06)) {
-        QList<BorrowedCode> others;
-        std::ranges::copy_if(BorrowedCode::all(), std::back_inserter(others),
-                             [&request](const BorrowedCode &code) { return code.method != request.name; });
-        const BorrowedCode code = m_dice.oneOf(others);
         ++m_faults;
-        m_trail.note(QString("server: answers %1 with %2, a code of %3").arg(request.name, code.code, code.method));
-        return code.isSuccess ? Fault::succeed(code.code) : Fault::refuse(code.code);
+        QString code;
+        const Fault fault = misanswer(request, m_dice, code);
+        m_trail.note(QString("server: answers %1 with %2").arg(request.name, code));
+        return fault;
     }
     if (m_dice.chance(0.75)) {
         return {};
@@ -160,5 +253,32 @@ Fault Mischief::chooseFault(const Request &request)
     if (request.name != Request::picture) {
         m_trail.note(QString("server: %1 %2").arg(name, request.name));
     }
+    return fault;
+}
+
+Fault Mischief::spelt(const Request &request, Fault fault)
+{
+    const bool answers = fault.takesEffect && !fault.answer && !fault.response && !fault.rewriter;
+    if (!answers || (request.name != u"GetPaymentInfo" && request.name != u"CreateTokenBySession")
+        || !m_dice.chance(0.7)) {
+        return fault;
+    }
+    ++m_spellings[request.name];
+    fault.rewriter = [this](QJsonObject &answer) {
+        QJsonObject data = answer["data"].toObject();
+        if (data.contains("isNewUser")) {
+            data["isNewUser"] = YesNo::spelt(YesNo::meansYes(data["isNewUser"]), m_dice);
+        }
+        // A bank may let the guest pay but not switch to cash, or the other way round.
+        for (const char *step : {"can_pay", "can_cancel", "can_change_paysystem"}) {
+            if (data.contains(step)) {
+                data[step] = YesNo::spelt(YesNo::meansYes(data[step]) && !m_dice.chance(0.2), m_dice);
+            }
+        }
+        if (data.contains("status") && m_dice.chance(0.5)) {
+            data["status"] = QString::number(data["status"].toInt());
+        }
+        answer["data"] = data;
+    };
     return fault;
 }

@@ -1,6 +1,7 @@
 #include "stress/support/RandomGuest.h"
 
 #include "server/services/Account.h"
+#include "stress/support/Kills.h"
 #include "stress/support/OrderAgain.h"
 #include "stress/support/PaymentRequests.h"
 #include "stress/support/Trail.h"
@@ -17,12 +18,12 @@ constexpr int SIGN_IN_STEPS = 60;
 /// The same for a Repeat after a change of the basket.
 constexpr int REPEAT_STEPS = 100;
 
-/// The requests during which the guest switches numbers: an order, a change to cash, a payment, a code, a farewell, and
-/// the confirmation of a sign-in kept from the last run.
+/// The requests during which the guest switches numbers: an order, a change to cash, a payment, a code, a farewell, a
+/// renewal, and the confirmation of a sign-in kept from the last run.
 bool isSwitchMoment(const RequestRegistry::Entry &entry)
 {
     static const QStringList methods{"CreateOrder",     "ChangePaySystem", "GetPaymentInfo", "GetPaymentForm",
-                                     "SendCodeToPhone", "DeleteToken",     "GetAccountData"};
+                                     "SendCodeToPhone", "DeleteToken",     "RefreshToken",   "GetAccountData"};
     return methods.contains(entry.request.method);
 }
 
@@ -70,10 +71,12 @@ const QObject *fieldOf(const Target &target)
 
 } // namespace
 
-RandomGuest::RandomGuest(Journey &journey, const Dice &dice, Trail &trail)
+RandomGuest::RandomGuest(Journey &journey, const Dice &dice, Trail &trail, Kills *kills)
     : m_journey(journey)
     , m_dice(dice)
     , m_trail(trail)
+    , m_kills(kills)
+    , m_releases([this](QPointF point) { noteConfirmingTap(point); })
 {
 }
 
@@ -95,12 +98,15 @@ void RandomGuest::step()
         m_errand.setPattern(all.at(m_dice.weighted(weights)).targets);
         m_triesOnErrand.clear();
     }
-    if (m_journey.window() && m_journey.window()->isVisible()) {
+    if (!takeAwayKilled() && m_journey.window() && m_journey.window()->isVisible()) {
         act();
     } else {
-        note("launch");
-        ++m_launches;
-        m_journey.launch();
+        // Long enough, often, for the sign-in to have run out, which the app renews as it starts.
+        if (m_dice.chance(0.3)) {
+            note("let the tokens expire");
+            m_journey.server.auth().expireTokens();
+        }
+        restart();
     }
     QCoreApplication::processEvents();
     // Most steps find the screen at rest, as a person's would; some come in the middle of a slide or a fling.
@@ -116,6 +122,39 @@ void RandomGuest::step()
     for (const Frame *frame : std::initializer_list<Frame *>{&screens.RootSide, &screens.RootMessenger}) {
         m_reached[frame->name()] |= frame->isVisible();
     }
+}
+
+void RandomGuest::rest()
+{
+    if (takeAwayKilled() || !m_journey.window() || !m_journey.window()->isVisible()) {
+        restart();
+    }
+    QTest::qWait(10);
+}
+
+void RandomGuest::restart()
+{
+    note("launch");
+    ++m_launches;
+    m_journey.launch();
+    m_journey.window()->installEventFilter(&m_releases);
+    if (m_kills) {
+        m_kills->watch(m_journey.app());
+    }
+}
+
+bool RandomGuest::takeAwayKilled()
+{
+    if (!m_kills) {
+        return false;
+    }
+    m_kills->settle();
+    if (!m_kills->isDue()) {
+        return false;
+    }
+    note("the killed app is gone");
+    m_kills->carryOut();
+    return true;
 }
 
 QStringList RandomGuest::screensReached() const
@@ -148,7 +187,12 @@ void RandomGuest::act()
         m_journey.back();
         return;
     }
-    if (screens.RootBusy.isVisible() && m_dice.chance(0.05)) {
+    // The bank keeps the guest waiting more often than anything else.
+    const RequestRegistry::Entry *waited = m_journey.app().services().registry.find(screens.RootBusy.frameData().mUid);
+    const bool waitsForBank =
+        waited && (waited->request.method == u"GetPaymentInfo" || waited->request.method == u"GetPaymentForm");
+    if (screens.RootBusy.isVisible() && m_dice.chance(waitsForBank ? 0.5 : 0.05)) {
+        m_paymentWaitsCancelled += waitsForBank ? 1 : 0;
         giveUpWaiting();
         return;
     }
@@ -243,17 +287,32 @@ void RandomGuest::tap(const Target &target)
         note("the sign-in runs out");
         m_journey.server.auth().expireTokens();
     }
+    if (target.path == u"RootOrder/send" && m_dice.chance(0.5)) {
+        editPhone();
+    }
+    // With a time to pick the order up, the phone may lie aside before Send until that time is just past.
+    const User &user = m_journey.stores().user;
+    const QTime pickUp = QTime::fromString(user.deliveryTime, "HH:mm");
+    const QDateTime now = m_journey.platform.clock.time;
+    if (target.path == u"RootOrder/send" && pickUp.isValid() && pickUp > now.time() && !user.byCourier()
+        && m_dice.chance(0.3)) {
+        ++m_pickUpsPutAside;
+        putAside(int(now.time().secsTo(pickUp)) + 60 * (1 + m_dice.below(30)));
+    }
     touch(target, point);
     // Before the answer has come, the guest may go back to change the basket, and press Repeat when the order is
     // refused. Or it may hand the phone over: it signs out, or signs in at last.
     const bool orderOut = sends && !isSigningIn() && m_journey.app().services().registry.findMethod("CreateOrder");
-    if (orderOut && m_repeat == Repeat::None && m_dice.chance(0.25)) {
-        note("set out to change the basket before the order is refused");
+    if (orderOut && m_repeat == Repeat::None && m_dice.chance(0.6)) {
+        m_sendsAgain = m_dice.chance(0.7);
+        note(m_sendsAgain ? "set out to change the basket and send again while the order is out"
+                          : "set out to change the basket before the order is refused");
         m_repeat = Repeat::Leave;
         m_repeatSteps = 0;
         m_emptying.clear();
         m_edits = 0;
-    } else if (sends && !m_handsOver && !isSigningIn() && m_dice.chance(mayOrder ? 0.9 : 0.8)) {
+    } else if (sends && !m_handsOver && !isSigningIn() && m_repeat == Repeat::None
+               && m_dice.chance(mayOrder ? 0.9 : 0.8)) {
         const QScopedValueRollback handing(m_handsOver, true);
         switchNumbers(1);
     }
@@ -266,10 +325,37 @@ void RandomGuest::touch(const Target &target, QPointF point)
 {
     note(QString("tap %1 at %2,%3").arg(target.path).arg(qRound(point.x())).arg(qRound(point.y())));
     const QScopedValueRollback touching(m_touching, true);
+    ++m_touches;
     m_journey.touch(point.toPoint());
     if (m_dice.chance(0.05)) {
         note("tap there again at once");
+        ++m_touches;
         m_journey.touch(point.toPoint());
+    }
+}
+
+// What the guest sees as the finger leaves Send is what it confirms, since an answer may change the form while the
+// finger is down; a Repeat confirms the order refused.
+void RandomGuest::noteConfirmingTap(QPointF point)
+{
+    // The item that takes the tap: the topmost at that point.
+    QQuickItem *hit = m_journey.window()->contentItem();
+    while (QQuickItem *child = hit->childAt(hit->mapFromScene(point).x(), hit->mapFromScene(point).y())) {
+        hit = child;
+    }
+    const auto isIn = [hit](const QQuickItem *button) {
+        return button && (button == hit || button->isAncestorOf(hit));
+    };
+    Screens &screens = m_journey.screens();
+    const ButtonsMenuFrame &menu = screens.RootButtonsMenu;
+    const bool onRepeat = menu.isVisible() && offersOrderAgain(menu.frameData())
+        && std::ranges::any_of(m_journey.findAll("RootButtonsMenu/SEND_REQUEST_AGAIN"), isIn);
+    if (isIn(m_journey.find("RootOrder/send")) || onRepeat) {
+        m_lastConfirmingTap = {.shown = ShownSums::onForm(*m_journey.window()),
+                               .time = m_journey.platform.clock.time,
+                               .isRepeat = onRepeat,
+                               .cost = ShownSums::ofCost(screens.RootOrder.sums()),
+                               .touch = m_touches};
     }
 }
 
@@ -306,15 +392,15 @@ void RandomGuest::swipe(const Target &target)
     QTest::touchEvent(window, m_journey.finger()).release(0, (target.point + by).toPoint());
 }
 
-void RandomGuest::typeIn(const QString &text)
+void RandomGuest::typeIn(const QString &text, bool mayLeave)
 {
     note(QString("type \"%1\"").arg(text));
-    if (m_dice.chance(0.9)) {
+    if (m_dice.chance(mayLeave ? 0.9 : 1)) {
         QTest::keySequence(m_journey.window(), QKeySequence::SelectAll);
     }
     m_journey.press(Qt::Key_Backspace);
     m_journey.type(text);
-    if (m_dice.chance(0.3)) {
+    if (mayLeave && m_dice.chance(0.3)) {
         const auto key = m_dice.oneOf<Qt::Key>({Qt::Key_Return, Qt::Key_Return, Qt::Key_Home, Qt::Key_Tab});
         note("press " + QKeySequence(key).toString());
         m_journey.press(key);
@@ -344,6 +430,23 @@ QString RandomGuest::textFor(const QString &path)
                                                    : QString::number(m_dice.below(200));
 }
 
+// The regular guest's number with its personal discount, or another without one, whichever the form does not hold.
+void RandomGuest::editPhone()
+{
+    const std::optional<Target> field = reachable("RootOrder/fields/phone");
+    if (!field) {
+        return;
+    }
+    const QString regular = '7' + QString(Account::regularPhone);
+    const bool isRegular = m_journey.stores().user.phone.endsWith(Account::regularPhone);
+    touch(*field, field->point);
+    if (hasFocused(*field)) {
+        note("edit the phone, and press Send without leaving the field");
+        ++m_phonesEditedAtSend;
+        typeIn(isRegular ? m_dice.oneOf<QString>({"79990000021", regular.chopped(1) + '1'}) : regular, false);
+    }
+}
+
 /// What happens to a phone, whatever its owner is doing.
 void RandomGuest::meetSurprise()
 {
@@ -360,14 +463,9 @@ void RandomGuest::meetSurprise()
         m_journey.window()->resize(size);
         break;
     }
-    case 2: {
-        QDateTime &time = m_journey.platform.clock.time;
-        time = time.addSecs(m_dice.below(24 * 3600));
-        note("put the app aside until " + time.toString(Qt::ISODate));
-        m_journey.app().onDeactivateEvent();
-        m_journey.app().onActivateEvent();
+    case 2:
+        putAside(m_dice.below(24 * 3600));
         break;
-    }
     case 3:
         note("let the tokens expire");
         m_journey.server.auth().expireTokens();
@@ -376,6 +474,15 @@ void RandomGuest::meetSurprise()
         note("close the app");
         m_journey.window()->close();
     }
+}
+
+void RandomGuest::putAside(int seconds)
+{
+    QDateTime &time = m_journey.platform.clock.time;
+    time = time.addSecs(seconds);
+    note("put the app aside until " + time.toString(Qt::ISODate));
+    m_journey.app().onDeactivateEvent();
+    m_journey.app().onActivateEvent();
 }
 
 bool RandomGuest::switchNumbers(double chance)
@@ -437,13 +544,11 @@ bool RandomGuest::leaveWaitBox()
     if (!waited || (waited->effect != Effect::ChangesOrder && waited->effect != Effect::WinsToken)) {
         return false;
     }
-    const QList<Target> targets = Target::allIn(*m_journey.window(), m_dice);
-    const auto cancel = std::ranges::find(targets, QString("RootBusy/cancel"), &Target::path);
-    if (cancel == targets.end()) {
-        return false;
+    const std::optional<Target> cancel = reachable("RootBusy/cancel");
+    if (cancel) {
+        tap(*cancel);
     }
-    tap(*cancel);
-    return true;
+    return cancel.has_value();
 }
 
 bool RandomGuest::openSignIn()
@@ -472,6 +577,7 @@ void RandomGuest::setOutToSignIn(const QString &number)
     m_asksForCode = true;
     m_retypes = false;
     m_hasSent = false;
+    m_pressesAgain = false;
     m_strayCode.clear();
 }
 
@@ -562,13 +668,25 @@ bool RandomGuest::goOnSigningIn()
 
     const RequestRegistry &registry = app.services().registry;
     if (registry.findMethod("CreateTokenBySession")) {
-        // The guest may stop waiting for the sign-in, and ask a code for another number, while the token is on its way.
+        // The guest may stop waiting for the sign-in, and ask a code for another number, while the token is on its way;
+        // or press the sign-in button again.
         if (screens.RootBusy.isVisible() && m_dice.chance(0.2) && leaveWaitBox()) {
             const QString number = std::exchange(m_signingInAs, otherNumber(m_signingInAs));
             note(QString("switch from %1 to %2 while CreateTokenBySession is on its way").arg(number, m_signingInAs));
             ++m_switches["CreateTokenBySession"];
             m_retypes = true;
             m_hasSent = false;
+            return true;
+        }
+        if (screens.RootBusy.isVisible() && m_dice.chance(0.6) && leaveWaitBox()) {
+            m_pressesAgain = true;
+            return true;
+        }
+        const Target *send = reach("RootAuth", "send");
+        if (std::exchange(m_pressesAgain, false) && send && !screens.RootBusy.isVisible()) {
+            note("press the sign-in button again while its first press is on its way");
+            ++m_signInsPressedAgain;
+            tap(*send);
             return true;
         }
         wait();
@@ -656,7 +774,14 @@ bool RandomGuest::goOnRepeating()
         if (editBasket()) {
             return true;
         }
-        m_repeat = Repeat::Await;
+        m_repeat = m_sendsAgain ? Repeat::Checkout : Repeat::Await;
+        wait();
+        return true;
+    case Repeat::Checkout:
+    case Repeat::SendAgain:
+    case Repeat::Confirm:
+        return sendAgain();
+    case Repeat::Outcome:
         wait();
         return true;
     default:
@@ -713,11 +838,55 @@ bool RandomGuest::editBasket()
     return true;
 }
 
+bool RandomGuest::sendAgain()
+{
+    const Screens &screens = m_journey.screens();
+    if (m_repeat == Repeat::Checkout) {
+        if (m_journey.app().services().pages.isCurrent(screens.RootOrder)) {
+            m_repeat = Repeat::SendAgain;
+            return sendAgain();
+        }
+        const std::optional<Target> checkout = reachable("RootBasket/checkout");
+        if (!checkout) {
+            return false;
+        }
+        m_repeat = Repeat::SendAgain;
+        tap(*checkout);
+        return true;
+    }
+    // Yes to the form's questions: the card notice, the closing time, a shortfall to pay for.
+    for (const Target &target : Target::allIn(*m_journey.window(), m_dice)) {
+        if (target.path == u"RootAlert/button1" || target.path.endsWith("/SEND_AN_ORDER")) {
+            tap(target);
+            return true;
+        }
+    }
+    const std::optional<Target> send = reachable("RootOrder/send");
+    if (m_repeat == Repeat::Confirm || !send || screens.RootAlert.isVisible() || screens.RootButtonsMenu.isVisible()) {
+        m_repeat = Repeat::Outcome;
+        return false;
+    }
+    note("send again while the first order is out");
+    ++m_sendsWhileOut;
+    m_repeat = Repeat::Confirm;
+    tap(*send);
+    return true;
+}
+
+std::optional<Target> RandomGuest::reachable(const QString &path)
+{
+    for (const Target &target : Target::allIn(*m_journey.window(), m_dice)) {
+        if (target.path == path) {
+            return target;
+        }
+    }
+    return std::nullopt;
+}
+
 void RandomGuest::giveUpWaiting()
 {
-    const QList<Target> targets = Target::allIn(*m_journey.window(), m_dice);
-    const auto cancel = std::ranges::find(targets, QString("RootBusy/cancel"), &Target::path);
-    cancel != targets.end() ? tap(*cancel) : wait();
+    const std::optional<Target> cancel = reachable("RootBusy/cancel");
+    cancel ? tap(*cancel) : wait();
 }
 
 void RandomGuest::wait()

@@ -2,13 +2,37 @@
 
 #include "stress/support/AnimationClock.h"
 #include "stress/support/Dice.h"
+#include "stress/support/ShownSums.h"
 #include "stress/support/Target.h"
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QTouchEvent>
 
 class Journey;
+class Kills;
 class Trail;
+
+/// Tells where each finger leaves the window, before the window takes it.
+class ReleaseWatch : public QObject
+{
+public:
+    explicit ReleaseWatch(std::function<void(QPointF)> released)
+        : m_released(std::move(released))
+    {
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::TouchEnd) {
+            m_released(static_cast<QTouchEvent *>(event)->points().constFirst().scenePosition());
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QPointF)> m_released;
+};
 
 /// A guest who taps, swipes, types and presses Back at random, and opens the app again when it has closed.
 ///
@@ -19,16 +43,25 @@ class Trail;
 /// sent last; now and then it edits the number once that code has come, and presses the sign-in button with it all the
 /// same. It switches numbers while an order, a payment, a code, a token or a farewell is on its way: most often right
 /// after it has sent an order, as if it handed the phone to someone else, who signs in at once. Or, while the order is
-/// on its way, it goes back to the basket, changes an amount, and presses Repeat when the order is refused.
+/// on its way, it goes back to the basket, changes an amount, and presses Repeat when the order is refused, or sends
+/// again from the form while the first order is still out.
+///
+/// It edits the phone on the checkout form and presses Send without leaving the field; it stops waiting for the bank,
+/// and for its sign-in, whose button it then presses again. Where it is given `Kills`, the app that it uses may be
+/// killed, and the guest opens it again.
 class RandomGuest
 {
 public:
-    RandomGuest(Journey &journey, const Dice &dice, Trail &trail);
+    RandomGuest(Journey &journey, const Dice &dice, Trail &trail, Kills *kills = nullptr);
 
     /// Does one thing, and lets the app draw a frame.
     void step();
     /// Stops early when the test has failed.
     void walk(int steps);
+    /// Leaves the phone for a moment, with the app open.
+    void rest();
+    /// Opens the app anew.
+    void restart();
 
     int steps() const { return m_steps; }
     int launches() const { return m_launches; }
@@ -47,11 +80,33 @@ public:
     bool handsOver() const { return m_handsOver; }
     /// Whether the guest has left an order on its way to change the basket, and presses Repeat once the order is
     /// refused; and whether it has done with the basket and waits for that refusal.
-    bool editsBeforeRepeat() const { return m_repeat != Repeat::None && m_repeat != Repeat::Await; }
+    bool editsBeforeRepeat() const
+    {
+        return m_repeat != Repeat::None && m_repeat != Repeat::Await && m_repeat != Repeat::Outcome;
+    }
     bool awaitsRefusal() const { return m_repeat == Repeat::Await; }
     /// The Repeats that the guest has pressed after changing the basket, and of them those after taking a line to 0.
     int repeatsAfterEdit() const { return m_repeats; }
     int repeatsAfterEmptying() const { return m_repeatsAfterEmptying; }
+    /// Whether the guest has left an order on its way to change the basket and send from the form again, and, once it
+    /// has, whether it waits for the first order's outcome.
+    bool sendsAgain() const { return m_sendsAgain && m_repeat != Repeat::None; }
+    bool awaitsEarlierOrder() const { return m_repeat == Repeat::Outcome; }
+    /// The Sends from the form while an earlier order was out, after a change of the basket.
+    int sendsWhileOut() const { return m_sendsWhileOut; }
+    /// The tap that the finger on the screen is making, if it confirms an order: Send on the form, or Repeat.
+    ConfirmingTap confirmingTapNow() const
+    {
+        return m_touching && m_lastConfirmingTap.touch == m_touches ? m_lastConfirmingTap : ConfirmingTap();
+    }
+    /// The Sends pressed right after editing the phone, without leaving the field; and those after the phone had been
+    /// put aside long enough, perhaps, for the pick-up time to pass.
+    int phonesEditedAtSend() const { return m_phonesEditedAtSend; }
+    int pickUpsPutAside() const { return m_pickUpsPutAside; }
+    /// The Cancels on the wait box of the payment's state or form.
+    int paymentWaitsCancelled() const { return m_paymentWaitsCancelled; }
+    /// The presses of the sign-in button after Cancel on its wait box, while the first token request was out.
+    int signInsPressedAgain() const { return m_signInsPressedAgain; }
     /// Whether the guest's finger is on the screen right now.
     bool isTouching() const { return m_touching; }
     /// The frames that have been shown, and the others.
@@ -60,19 +115,26 @@ public:
 
 private:
     void act();
+    /// Takes away the app that the system has killed; returns whether there was one.
+    bool takeAwayKilled();
     void useScreen();
     double appealOf(const Target &target) const;
     void tap(const Target &target);
     void touch(const Target &target, QPointF point);
+    /// Takes note of what a finger leaving at this point confirms, if anything, before the window takes it.
+    void noteConfirmingTap(QPointF point);
     /// Whether the tap on the target has put the focus into a field of it.
     bool hasFocused(const Target &target) const;
     void swipe(const Target &target);
-    /// Into the field that has the focus.
-    void typeIn(const QString &text);
+    /// Into the field that has the focus; the guest may leave the field with a key, where it `mayLeave`.
+    void typeIn(const QString &text, bool mayLeave = true);
+    /// Types a number of another discount into the form's phone field, and stays in the field.
+    void editPhone();
     /// Taps the field and types the text into it.
     void fill(const Target &field, const QString &text);
     QString textFor(const QString &path);
     void meetSurprise();
+    void putAside(int seconds);
 
     // Two numbers
     /// Only while an order, a change to cash, a payment, a code or a farewell is on its way, and only by this chance:
@@ -98,6 +160,10 @@ private:
     bool goOnRepeating();
     /// Taps a button of a basket line: the one of `m_emptying`, or one of any line.
     bool editBasket();
+    /// One step of going from the basket to the form, and sending from there, with a yes to its questions.
+    bool sendAgain();
+    /// The target of the window whose path this is, where a finger can reach it; null for none.
+    std::optional<Target> reachable(const QString &path);
     void giveUpWaiting();
     void wait();
     void note(const QString &what);
@@ -105,6 +171,8 @@ private:
     Journey &m_journey;
     Dice m_dice;
     Trail &m_trail;
+    Kills *m_kills;
+    ReleaseWatch m_releases;
     AnimationClock m_animations;
     QRegularExpression m_errand;
     // By the targets' families.
@@ -129,8 +197,11 @@ private:
     QMap<QString, int> m_switches;
 
     // The Repeat under way, if `m_repeat` says so, with the minus button of the line that it is taking to 0.
-    enum class Repeat { None, Leave, Back, Edit, Await };
+    // Or the way to the form that it goes on to, the Send and the yes to its questions there, and the wait for the
+    // first order's outcome after them.
+    enum class Repeat { None, Leave, Back, Edit, Await, Checkout, SendAgain, Confirm, Outcome };
     Repeat m_repeat = Repeat::None;
+    bool m_sendsAgain = false;
     int m_repeatSteps = 0;
     QString m_emptying;
     int m_edits = 0;
@@ -140,4 +211,12 @@ private:
     int m_signIns = 0;
     int m_secondCodes = 0;
     int m_strays = 0;
+    bool m_pressesAgain = false;
+    ConfirmingTap m_lastConfirmingTap;
+    int m_touches = 0;
+    int m_sendsWhileOut = 0;
+    int m_phonesEditedAtSend = 0;
+    int m_pickUpsPutAside = 0;
+    int m_paymentWaitsCancelled = 0;
+    int m_signInsPressedAgain = 0;
 };
