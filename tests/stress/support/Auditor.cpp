@@ -197,7 +197,9 @@ void Auditor::noteCommand(const MainEvent &command)
         m_accountsAtSend[waitBox.frameData().mUid].insert(accountNow());
         m_confirmedOrders.noteConfirmation(waitBox.frameData().mUid, m_askingTap);
     }
-    m_confirmedOrders.noteBasket(m_journey.stores().basket.kopecks());
+    if (m_guest.isTouching()) {
+        m_confirmedOrders.noteBasket(m_journey.stores().basket.kopecks());
+    }
     m_confirmedOrders.notePickUp(m_journey.stores().user.deliveryTime, m_journey.platform.clock.time);
     if (command.mType == u"ROOT_AUTH" && command.operation == u"GET_TOKEN") {
         noteCodeTry();
@@ -282,7 +284,9 @@ void Auditor::noteOrderAnswer(const ApiClientEvent &event)
     if (!toldNumber && menu.isVisible() && offersOrderAgain(menu.frameData())) {
         m_confirmedOrders.noteRefused(event.mUid);
     }
-    if (toldNumber && event.data.resultCode == u"dgs_500") {
+    // The message of a placed order; a card order goes on to its payment instead.
+    const bool byCard = event.request.data["paySystem"]["id"] == 2;
+    if (toldNumber && event.data.resultCode == u"dgs_500" && !byCard) {
         m_confirmedOrders.noteAccepted(event.mUid);
     }
 }

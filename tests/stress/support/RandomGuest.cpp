@@ -34,7 +34,7 @@ struct Errand {
 };
 
 /// The first three order, which is what most of the checks are about, and so they come up more often; most often the
-/// second, which pays by card and saves its address.
+/// second, which pays by card and saves its address, and then the first, whose cash order is told in a message.
 QList<Errand> errands()
 {
     const QString onwards = "RootAlert/button1|RootPopup/.*row$|RootIndicator/repeat|RootNotify/close|";
@@ -42,7 +42,7 @@ QList<Errand> errands()
         + "RootPlace/.*(tab:0|section)$|RootItems/.*(section|add)$|RootHeader/basket|(Split|Modifiers|Picker)/ok|"
           "option$|checkout|toMenu|RootOrder/send|RootSearch/.*row$|RootButtonsMenu/SEND_|RootPay/";
     return {
-        {order + "|pay:1|delivery:2|myAddresses"},
+        {order + "|pay:1|delivery:2|myAddresses", 3},
         {order + "|pay:2|delivery:1|myAddresses|city|area|street|house|fields .swipe|PAY_BY_MONEY", 8},
         {order + "|pay:2|delivery:2", 2},
         {onwards
