@@ -57,6 +57,10 @@ void Auditor::check()
     QVERIFY2(m_breach.isEmpty(), qUtf8Printable(m_breach));
     for (const Request &request : server.requests()) {
         ++m_requests[request.name];
+        // What reaches the server from a killed app never arrives: it drops it.
+        if (m_kills.isDue()) {
+            continue;
+        }
         if (request.name == u"CreateOrder") {
             checkOrder(request);
         } else if (request.name == u"SaveAddress") {
@@ -219,6 +223,7 @@ void Auditor::noteAnswer(const ApiClientEvent &event)
         m_pairs.noteAnswer(event);
     }
     m_wayOn.noteAnswer(event);
+    m_wayOn.look(m_journey);
     const bool ofOrder = event.request.method == u"CreateOrder";
     // Whose address, if any, goes into the account that stood when the guest sent it.
     const bool courier = event.request.data["deliveryService"]["deliveryId"] == 1;
@@ -829,7 +834,7 @@ void Auditor::checkFarewell(const Request &request)
     QVERIFY2(carried == ends || letGo,
              qUtf8Printable(QString("A farewell carries the token \"%1\", but the sign-in that it ends had \"%2\"")
                                 .arg(request.data["token"].toString(), ends)));
-    QVERIFY2(request.resultCode != u"cas501" || m_journey.server.auth().hasEnded(ends),
+    QVERIFY2(request.resultCode != u"cas501" || m_journey.server.auth().hasEnded(carried),
              "The server refused a farewell, and the sign-in that it was to end goes on");
     m_tries.farewells += m_lateFarewells.remove(mUid) ? 1 : 0;
 }

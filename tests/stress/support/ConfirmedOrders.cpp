@@ -1,6 +1,5 @@
 #include "stress/support/ConfirmedOrders.h"
 
-#include "stress/support/DueSums.h"
 #include "support/ui/Journey.h"
 
 void ConfirmedOrders::noteRefused(const QString &mUid)
@@ -47,10 +46,12 @@ void ConfirmedOrders::checkOrder(const QJsonObject &order)
     const QString pickUp = order["deliveryService"]["deliveryTime"].toString();
     if (!pickUp.isEmpty() && pickUp == m_pickUp && !tap.isRepeat) {
         ++m_pickUpsTimed;
-        // To the minute, as the guest picks it.
+        // To the minute, as the guest picks it. A day later the same time of day is to come again, as the order names
+        // no day.
         const QDateTime minute(tap.time.date(), QTime(tap.time.time().hour(), tap.time.time().minute()));
+        const bool passed = m_pickUpAt < minute && QDateTime(minute.date(), m_pickUpAt.time()) < minute;
         QVERIFY2(
-            m_pickUpAt >= minute,
+            !passed,
             qUtf8Printable(QString("An order went to be picked up at %1, but it was %2 when the guest confirmed it")
                                .arg(m_pickUpAt.toString(Qt::ISODate), tap.time.toString(Qt::ISODate))));
     }
@@ -72,7 +73,8 @@ void ConfirmedOrders::notePickUp(const QString &time, const QDateTime &now)
 
 void ConfirmedOrders::noteBasket(qint64 goods)
 {
-    if (!m_unsentAfter.isEmpty() && goods != m_unsent.goods) {
+    // Until the earlier order is accepted, whose answer takes its lines out.
+    if (!m_unsentAfter.isEmpty() && !m_acceptedBefore && !m_awaitsForm && goods != m_unsent.goods) {
         forgetUnsent();
     }
 }
@@ -82,18 +84,25 @@ void ConfirmedOrders::noteAccepted(const QString &mUid)
     m_acceptedBefore |= !m_unsentAfter.isEmpty() && mUid == m_unsentAfter;
 }
 
+// What the earlier order did not carry is still in the basket; unless it carried everything, the form comes back with
+// that once the guest has read of the earlier one, and the guest sends it from there.
 void ConfirmedOrders::check(Journey &journey)
 {
-    if (!std::exchange(m_acceptedBefore, false)) {
+    Screens &screens = journey.screens();
+    if (std::exchange(m_acceptedBefore, false)) {
+        ++m_outlasted;
+        m_awaitsForm = journey.stores().basket.totalAmount() > 0;
+        if (!m_awaitsForm) {
+            forgetUnsent();
+        }
+    }
+    if (!m_awaitsForm || screens.RootAlert.isVisible()) {
         return;
     }
-    ++m_outlasted;
-    // What the form shows comes from the basket, which the earlier order has left as the guest last confirmed it.
-    const qint64 goods = journey.stores().basket.kopecks();
-    QVERIFY2(goods == m_unsent.goods,
-             qUtf8Printable(QString("The guest was told that an earlier order is accepted, but what the guest had "
-                                    "confirmed since, %1, is not kept: the basket holds goods of %2")
-                                .arg(m_unsent.text(), DueSums::twoDecimals(goods))));
+    QVERIFY2(screens.RootOrder.isVisible(),
+             qUtf8Printable(QString("The guest was told that an earlier order is accepted, but the form with what is "
+                                    "left of %1, which the guest had confirmed since, has not come back")
+                                .arg(m_unsent.text())));
     forgetUnsent();
 }
 
@@ -102,4 +111,5 @@ void ConfirmedOrders::forgetUnsent()
     m_unsent = {};
     m_unsentAfter.clear();
     m_acceptedBefore = false;
+    m_awaitsForm = false;
 }

@@ -9,8 +9,8 @@ class Journey;
 /// What the guest confirmed against what goes. An order is the one that the guest confirmed: it carries the sums that
 /// the checkout form showed at the tap that confirmed it, Send or Repeat, however late it leaves and whatever the
 /// guest's yes to a question in between found, and no pick-up time that had passed by then. A confirmation that sends
-/// nothing, because an earlier order is still under way, is not lost: when that earlier order is accepted, the basket
-/// still holds what the guest confirmed.
+/// nothing, because an earlier order is still under way, is not lost: when that earlier order is accepted, the form
+/// comes back with what it has left.
 class ConfirmedOrders
 {
 public:
@@ -22,7 +22,8 @@ public:
     void checkOrder(const QJsonObject &order);
     /// After each command: the pick-up time that the guest holds, and the time it was then.
     void notePickUp(const QString &time, const QDateTime &now);
-    /// After each command: one that changes the basket leaves nothing of a confirmation that sent nothing.
+    /// After each command: one that changes the basket while the earlier order is out leaves nothing of a confirmation
+    /// that sent nothing.
     void noteBasket(qint64 goods);
     /// The order has been accepted, and the guest told so.
     void noteAccepted(const QString &mUid);
@@ -52,6 +53,8 @@ private:
     ShownSums m_unsent;
     QString m_unsentAfter;
     bool m_acceptedBefore = false;
+    /// Whether the form is to come back with what the earlier order has left, once the guest has closed the message.
+    bool m_awaitsForm = false;
     int m_compared = 0;
     int m_uncompared = 0;
     int m_pickUpsTimed = 0;

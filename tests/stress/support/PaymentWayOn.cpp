@@ -23,6 +23,11 @@ void PaymentWayOn::noteAnswer(const ApiClientEvent &event)
     }
 }
 
+void PaymentWayOn::look(Journey &journey)
+{
+    m_offered |= offers(journey);
+}
+
 void PaymentWayOn::check(Journey &journey)
 {
     Main &app = journey.app();
@@ -33,25 +38,34 @@ void PaymentWayOn::check(Journey &journey)
     });
     const bool wasAsking = std::exchange(m_wasAsking, asking);
     const QString lastAnswer = std::exchange(m_lastAnswer, {});
+    const bool offered = std::exchange(m_offered, false) || offers(journey);
     if (!owed || !owed->awaitsPayment() || asking || !wasAsking) {
         return;
     }
-    Screens &screens = app.screens();
-    const bool offered = app.services().pages.isCurrent(screens.RootPay) || screens.RootAlert.isVisible()
-        || (screens.RootButtonsMenu.isVisible() && offersStep(screens.RootButtonsMenu.frameData()));
+    if (offered) {
+        ++m_followed;
+        return;
+    }
     QStringList shown;
-    for (const QVariant &each : screens.pages() + screens.overlays()) {
+    for (const QVariant &each : app.screens().pages() + app.screens().overlays()) {
         if (const auto *frame = each.value<Frame *>(); frame->isVisible()) {
             shown.append(frame->name());
         }
     }
-    QVERIFY2(offered,
-             qUtf8Printable(
-                 QString("Order %1 is placed and waits to be paid by card, but nothing is under way "
-                         "for it, and nothing offers the guest to pay, switch to cash or cancel it; "
-                         "the screens show %2, after %3")
-                     .arg(owed->id)
-                     .arg(shown.join(", "),
-                          lastAnswer.isEmpty() ? "a request dropped unanswered" : "the answer to " + lastAnswer)));
-    ++m_followed;
+    QFAIL(qUtf8Printable(
+        QString("Order %1 is placed and waits to be paid by card, but nothing is under way for it, and "
+                "nothing offers the guest to pay, switch to cash or cancel it; the screens show %2, "
+                "after %3")
+            .arg(owed->id)
+            .arg(shown.join(", "),
+                 lastAnswer.isEmpty() ? "a request dropped unanswered" : "the answer to " + lastAnswer)));
+}
+
+// The payment page, a question or a message, or a menu with a step for the order.
+bool PaymentWayOn::offers(Journey &journey)
+{
+    Main &app = journey.app();
+    Screens &screens = app.screens();
+    return app.services().pages.isCurrent(screens.RootPay) || screens.RootAlert.isVisible()
+        || (screens.RootButtonsMenu.isVisible() && offersStep(screens.RootButtonsMenu.frameData()));
 }

@@ -14,6 +14,8 @@ class PaymentWayOn
 public:
     /// After the app has dealt with an answer: the last about the order, for a message.
     void noteAnswer(const ApiClientEvent &event);
+    /// After an answer: whether a way on shows, which the guest may close again within the same step.
+    void look(Journey &journey);
     /// After every step.
     void check(Journey &journey);
 
@@ -21,7 +23,10 @@ public:
     int followed() const { return m_followed; }
 
 private:
+    static bool offers(Journey &journey);
+
     bool m_wasAsking = false;
+    bool m_offered = false;
     QString m_lastAnswer;
     int m_followed = 0;
 };
