@@ -57,15 +57,12 @@ void Auditor::check()
     QVERIFY2(m_breach.isEmpty(), qUtf8Printable(m_breach));
     for (const Request &request : server.requests()) {
         ++m_requests[request.name];
-        // What reaches the server from a killed app never arrives: it drops it.
-        if (m_kills.isDue()) {
-            continue;
-        }
         if (request.name == u"CreateOrder") {
             checkOrder(request);
         } else if (request.name == u"SaveAddress") {
             checkAddress(request);
-        } else if (request.name == u"DeleteToken") {
+        } else if (request.name == u"DeleteToken" && !m_kills.isDue()) {
+            // A killed app's farewell never arrives, and the pair that it carries may be one that the app never kept.
             m_tries.expiredFarewells += request.resultCode == u"s152" ? 1 : 0;
             checkFarewell(request);
         } else if (request.name == u"CreateTokenBySession") {
