@@ -57,15 +57,12 @@ void Auditor::check()
     QVERIFY2(m_breach.isEmpty(), qUtf8Printable(m_breach));
     for (const Request &request : server.requests()) {
         ++m_requests[request.name];
-        // What reaches the server from a killed app never arrives: it drops it.
-        if (m_kills.isDue()) {
-            continue;
-        }
         if (request.name == u"CreateOrder") {
             checkOrder(request);
         } else if (request.name == u"SaveAddress") {
             checkAddress(request);
-        } else if (request.name == u"DeleteToken") {
+        } else if (request.name == u"DeleteToken" && !m_kills.isDue()) {
+            // A killed app's farewell never arrives, and the pair that it carries may be one that the app never kept.
             m_tries.expiredFarewells += request.resultCode == u"s152" ? 1 : 0;
             checkFarewell(request);
         } else if (request.name == u"CreateTokenBySession") {
@@ -197,7 +194,9 @@ void Auditor::noteCommand(const MainEvent &command)
         m_accountsAtSend[waitBox.frameData().mUid].insert(accountNow());
         m_confirmedOrders.noteConfirmation(waitBox.frameData().mUid, m_askingTap);
     }
-    m_confirmedOrders.noteBasket(m_journey.stores().basket.kopecks());
+    if (m_guest.isTouching()) {
+        m_confirmedOrders.noteBasket(m_journey.stores().basket.kopecks());
+    }
     m_confirmedOrders.notePickUp(m_journey.stores().user.deliveryTime, m_journey.platform.clock.time);
     if (command.mType == u"ROOT_AUTH" && command.operation == u"GET_TOKEN") {
         noteCodeTry();
@@ -282,7 +281,9 @@ void Auditor::noteOrderAnswer(const ApiClientEvent &event)
     if (!toldNumber && menu.isVisible() && offersOrderAgain(menu.frameData())) {
         m_confirmedOrders.noteRefused(event.mUid);
     }
-    if (toldNumber && event.data.resultCode == u"dgs_500") {
+    // The message of a placed order; a card order goes on to its payment instead.
+    const bool byCard = event.request.data["paySystem"]["id"] == 2;
+    if (toldNumber && event.data.resultCode == u"dgs_500" && !byCard) {
         m_confirmedOrders.noteAccepted(event.mUid);
     }
 }

@@ -22,10 +22,11 @@ public:
     void checkOrder(const QJsonObject &order);
     /// After each command: the pick-up time that the guest holds, and the time it was then.
     void notePickUp(const QString &time, const QDateTime &now);
-    /// After each command: one that changes the basket while the earlier order is out leaves nothing of a confirmation
-    /// that sent nothing.
+    /// After each command of the guest's: one that changes the basket while the earlier order is out leaves nothing of
+    /// a confirmation that sent nothing.
     void noteBasket(qint64 goods);
-    /// The order has been accepted, and the guest told so.
+    /// The order has been accepted, and the guest told so in a message: it is not paid by card, which goes on to its
+    /// payment instead.
     void noteAccepted(const QString &mUid);
     /// For a new launch of the app.
     void forgetUnsent();

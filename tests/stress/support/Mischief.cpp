@@ -55,7 +55,7 @@ void Mischief::step()
         }
     }
     // So that the form's sums may change when a discount comes that the app had before.
-    if (m_dice.chance(0.05)) {
+    if (m_dice.chance(0.1)) {
         const QString number = m_dice.oneOf<QString>({Account::regularPhone, "9990000021"});
         const int percent = m_dice.oneOf<int>({5, 15, 20, 25});
         m_trail.note(QString("server: gives %1 a discount of %2 %").arg(number).arg(percent));
@@ -217,7 +217,7 @@ Fault Mischief::chooseFault(const Request &request)
     static const QHash<QString, double> outlived{
         {"CreateOrder", 0.3},    {"SendCodeToPhone", 0.3}, {"DeleteToken", 0.5},     {"GetAccountData", 0.3},
         {"GetPaymentInfo", 0.3}, {"GetPaymentForm", 0.3},  {"ChangePaySystem", 0.3}, {"CreateTokenBySession", 0.5},
-        {"RefreshToken", 0.4},   {"GetDiscount", 0.7},
+        {"RefreshToken", 0.4},   {"GetDiscount", 0.85},
     };
     const bool fromPayment = request.name == u"GetPaymentInfo" && m_journey.screens().RootPay.isVisible();
     if (m_dice.chance(fromPayment ? 0.6 : outlived.value(request.name))) {

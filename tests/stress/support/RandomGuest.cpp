@@ -34,7 +34,7 @@ struct Errand {
 };
 
 /// The first three order, which is what most of the checks are about, and so they come up more often; most often the
-/// second, which pays by card and saves its address.
+/// second, which pays by card and saves its address, and then the first, whose cash order is told in a message.
 QList<Errand> errands()
 {
     const QString onwards = "RootAlert/button1|RootPopup/.*row$|RootIndicator/repeat|RootNotify/close|";
@@ -42,7 +42,7 @@ QList<Errand> errands()
         + "RootPlace/.*(tab:0|section)$|RootItems/.*(section|add)$|RootHeader/basket|(Split|Modifiers|Picker)/ok|"
           "option$|checkout|toMenu|RootOrder/send|RootSearch/.*row$|RootButtonsMenu/SEND_|RootPay/";
     return {
-        {order + "|pay:1|delivery:2|myAddresses"},
+        {order + "|pay:1|delivery:2|myAddresses", 3},
         {order + "|pay:2|delivery:1|myAddresses|city|area|street|house|fields .swipe|PAY_BY_MONEY", 8},
         {order + "|pay:2|delivery:2", 2},
         {onwards
@@ -295,7 +295,7 @@ void RandomGuest::tap(const Target &target)
     const QTime pickUp = QTime::fromString(user.deliveryTime, "HH:mm");
     const QDateTime now = m_journey.platform.clock.time;
     if (target.path == u"RootOrder/send" && pickUp.isValid() && pickUp > now.time() && !user.byCourier()
-        && m_dice.chance(0.3)) {
+        && m_dice.chance(0.6)) {
         ++m_pickUpsPutAside;
         putAside(int(now.time().secsTo(pickUp)) + 60 * (1 + m_dice.below(30)));
     }
@@ -304,7 +304,8 @@ void RandomGuest::tap(const Target &target)
     // refused. Or it may hand the phone over: it signs out, or signs in at last.
     const bool orderOut = sends && !isSigningIn() && m_journey.app().services().registry.findMethod("CreateOrder");
     if (orderOut && m_repeat == Repeat::None && m_dice.chance(0.6)) {
-        m_sendsAgain = m_dice.chance(0.7);
+        // Most often after an order in cash, whose message is the one that could tell of another order than the last.
+        m_sendsAgain = m_dice.chance(m_journey.stores().user.paySystem == PaySystemObject::Cash ? 0.9 : 0.6);
         note(m_sendsAgain ? "set out to change the basket and send again while the order is out"
                           : "set out to change the basket before the order is refused");
         m_repeat = Repeat::Leave;
