@@ -10,7 +10,19 @@ MouseArea {
     property real radius: 0
     property bool rippling: colors !== ""
 
-    onPressed: mouse => ripple.origin = Qt.point(mouse.x, mouse.y)
+    // The ripple grows from the press itself rather than from a binding on its visibility, so that nothing that
+    // starting it sets off can reach back into that binding.
+    onPressed: mouse => {
+        ripple.origin = Qt.point(mouse.x, mouse.y);
+        if (area.rippling) {
+            spread.restart();
+        }
+    }
+    onPressedChanged: {
+        if (!area.pressed) {
+            spread.stop();
+        }
+    }
 
     Ripple {
         id: ripple
@@ -23,7 +35,9 @@ MouseArea {
         cornerRadius: area.radius
 
         NumberAnimation on progress {
-            running: ripple.visible
+            id: spread
+
+            running: false
             from: 0
             to: 1
             duration: 700
