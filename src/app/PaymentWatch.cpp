@@ -20,13 +20,11 @@ void PaymentWatch::update()
         return isAboutPayment(entry) && entry.respond.comment == RequestRegistry::Waiting::ForInternet;
     });
     m_asked.clear();
-    // A condition that holds for none visits every entry.
-    m_registry.findIf([&](const RequestRegistry::Entry &entry) {
+    for (const RequestRegistry::Entry &entry : m_registry.entries()) {
         if (isAboutPayment(entry)) {
             m_asked.append(entry.respond.mUid);
         }
-        return false;
-    });
+    }
     m_page.setAsking(!m_asked.isEmpty(), waiting ? waiting->request.method : QString());
 }
 

@@ -55,6 +55,8 @@ public:
     const Entry *find(const QString &mUid) const;
     const Entry *findMethod(const QString &method) const;
     const Entry *findIf(const std::function<bool(const Entry &)> &condition) const;
+    /// Every request that has not had its last answer, in the order in which they were made.
+    const QList<Entry> &entries() const { return m_entries; }
 
     void hold(const QString &mUid, Waiting reason);
     /// Writes the fields into the request's data, for a held request whose fields changed while it waited.
